@@ -1,0 +1,54 @@
+#include "HandlerGuard.h"
+
+#include "zodiac/Conversion.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+using namespace Qt::StringLiterals;
+
+namespace gui {
+
+namespace {
+
+void defaultPresenter(QWidget *parent, const QString &message)
+{
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message,
+                    QMessageBox::Ok, parent);
+    box.exec();
+}
+
+ErrorPresenter &presenter()
+{
+    static ErrorPresenter current = defaultPresenter;
+    return current;
+}
+
+} // namespace
+
+ErrorPresenter setErrorPresenter(ErrorPresenter replacement)
+{
+    ErrorPresenter previous = std::move(presenter());
+    presenter() = replacement ? std::move(replacement) : ErrorPresenter(defaultPresenter);
+    return previous;
+}
+
+void showError(QWidget *parent, const QString &message)
+{
+    presenter()(parent, message);
+}
+
+bool runGuarded(QWidget *parent, const std::function<void()> &handler)
+{
+    try {
+        handler();
+        return true;
+    } catch (const zodiac::ConversionError &e) {
+        showError(parent, e.message());
+    } catch (const std::exception &e) {
+        showError(parent, QString::fromLocal8Bit(e.what()));
+    }
+    return false;
+}
+
+} // namespace gui

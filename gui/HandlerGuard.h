@@ -1,0 +1,42 @@
+#pragma once
+// The one guard every event handler runs inside.
+//
+// A handler that meets a text that is not a number throws
+// zodiac::ConversionError. The guard catches it (and any other standard
+// exception), shows the message in a modal error box with one OK button and
+// returns, so the window stays usable with whatever the handler had written
+// before it stopped. Tests replace the box with a recorder.
+
+#include <QString>
+
+#include <functional>
+#include <utility>
+
+class QWidget;
+
+namespace gui {
+
+using ErrorPresenter = std::function<void(QWidget *parent, const QString &message)>;
+
+// Replaces the error box (for tests); returns the previous presenter.
+// An empty function restores the default error box.
+ErrorPresenter setErrorPresenter(ErrorPresenter presenter);
+
+// Shows an error message through the current presenter.
+void showError(QWidget *parent, const QString &message);
+
+// Runs one handler. Returns true when it ran to its end, false when it
+// stopped on an error (which has then been shown).
+bool runGuarded(QWidget *parent, const std::function<void()> &handler);
+
+// Wraps a handler so it can be connected to a signal directly:
+//   connect(button, &QPushButton::clicked, this, guarded(this, [this] { ... }));
+template<typename F>
+auto guarded(QWidget *parent, F handler)
+{
+    return [parent, handler = std::move(handler)](auto &&...) {
+        runGuarded(parent, handler);
+    };
+}
+
+} // namespace gui
