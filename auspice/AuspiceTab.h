@@ -1,0 +1,31 @@
+#pragma once
+// The ceremony and house auspice tab (tab sheet TabSheetAuspice1).
+
+#include <QWidget>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace auspice {
+
+class AuspiceTab : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit AuspiceTab(QWidget *parent = nullptr);
+
+    QPushButton *closeButton() const { return m_buttonClose; }
+    QCheckBox *pagePreview() const { return m_pagePreview; }
+    QLabel *rightsNotice() const { return m_notice; }
+
+private:
+    QFrame *m_information = nullptr;
+    QCheckBox *m_pagePreview = nullptr;
+    QPushButton *m_buttonClose = nullptr;
+    QLabel *m_notice = nullptr;
+};
+
+} // namespace auspice

@@ -1,0 +1,154 @@
+#include <QtTest>
+
+#include "shell/Program.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+
+using namespace Qt::StringLiterals;
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+        shell::configureApplication(*app);
+    }
+
+    void startShowsOnlyTheMainWindow()
+    {
+        QCOMPARE(QApplication::applicationName(), u"TOVANE - Zuvuruv"_s);
+        shell::Program program;
+        program.start();
+        auto &main = program.mainWindow();
+        QVERIFY(main.isVisible());
+        QCOMPARE(main.objectName(), u"Formauspice"_s);
+        QCOMPARE(main.windowTitle(), u"TOVANE - Zuvuruv 2.88.0"_s);
+        QCOMPARE(main.size(), QSize(286, 454));
+
+        const QList<shell::ReportWindow *> reports{&program.printAuspice(),
+                                                   &program.printMarryAuspice(),
+                                                   &program.printAuspiceCoin()};
+        const QStringList names{u"FormPrintAuspice"_s, u"FormPrintMarryAuspice"_s,
+                                u"FormPrintAuspiceCoin"_s};
+        for (int i = 0; i < reports.size(); ++i) {
+            QCOMPARE(reports[i]->objectName(), names[i]);
+            QCOMPARE(reports[i]->windowTitle(), u"Page Preview"_s);
+            QVERIFY(!reports[i]->isVisible());
+        }
+    }
+
+    void tabsCaptionsAndHints()
+    {
+        shell::MainWindow main;
+        auto *pages = main.findChild<QTabWidget *>(u"PageControlAuspice"_s);
+        QVERIFY(pages);
+        QVERIFY(main.findChild<QFrame *>(u"Panelmainauspice"_s));
+        struct Tab { QString name, caption, hint; };
+        const QList<Tab> tabs{
+            {u"TabSheetAuspice1"_s, u" ฤกษ์ยาม "_s, QString()},
+            {u"TabSheetMarryAuspice"_s, u" ฤกษ์แต่งงาน "_s, u"ฤกษ์แต่งงาน"_s},
+            {u"TabSheetAuspiceCoin"_s, u" ฤกษ์รับเหรียญ "_s, u"ฤกษ์รับเหรียญ"_s},
+            {u"TabSheetHistory"_s, u" Extra"_s, u"Extra"_s},
+        };
+        QCOMPARE(pages->count(), tabs.size());
+        for (int i = 0; i < tabs.size(); ++i) {
+            QCOMPARE(pages->widget(i)->objectName(), tabs[i].name);
+            QCOMPARE(pages->tabText(i), tabs[i].caption);
+            QCOMPARE(pages->tabToolTip(i), tabs[i].hint);
+        }
+        QCOMPARE(pages->currentIndex(), 0);
+        auto *information = main.findChild<QFrame *>(u"Panelinformation"_s);
+        QVERIFY(information);
+        QCOMPARE(information->toolTip(), u"ฤกษ์ยาม"_s);
+    }
+
+    void sharedControls_data()
+    {
+        QTest::addColumn<QString>("preview");
+        QTest::addColumn<QString>("close");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("auspice") << u"CheckBoxPagePreview1"_s << u"ButtonClose"_s
+                                 << u"LabelCopyright1"_s;
+        QTest::newRow("marriage") << u"CheckBoxPagePreview2"_s << u"ButtonAuspiceMarryClose"_s
+                                  << u"LabelCopyright2"_s;
+        QTest::newRow("coin") << u"CheckBoxPagePreview3"_s << u"ButtonAuspiceCoinClose"_s
+                              << u"LabelCopyright3"_s;
+    }
+
+    void sharedControls()
+    {
+        QFETCH(QString, preview);
+        QFETCH(QString, close);
+        QFETCH(QString, notice);
+        shell::MainWindow main;
+        auto *box = main.findChild<QCheckBox *>(preview);
+        QVERIFY(box);
+        QCOMPARE(box->text(), u"Page Preview"_s);
+        QCOMPARE(box->toolTip(), u"ภาพก่อนพิมพ์"_s);
+        QVERIFY(box->isChecked());
+        auto *button = main.findChild<QPushButton *>(close);
+        QVERIFY(button);
+        QCOMPARE(button->text(), u"ออก"_s);
+        QCOMPARE(button->toolTip(), u"Exit"_s);
+        QVERIFY(main.findChild<QLabel *>(notice));
+    }
+
+    void titlePanelsCarryLogoAndMaker()
+    {
+        shell::MainWindow main;
+        for (const auto &[panel, logo] : {std::pair{u"PanelTitle1"_s, u"ImageLogo1"_s},
+                                          std::pair{u"PanelTitle2"_s, u"ImageLogo2"_s}}) {
+            auto *frame = main.findChild<QFrame *>(panel);
+            QVERIFY(frame);
+            QCOMPARE(frame->height(), 81);
+            auto *image = frame->findChild<QLabel *>(logo);
+            QVERIFY(image);
+            QVERIFY(!image->pixmap().isNull());
+        }
+        auto *notice = main.findChild<QLabel *>(u"LabelCopyright1"_s);
+        QVERIFY(!notice->text().isEmpty());
+    }
+
+    void everyCloseButtonEndsTheProgram_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("auspice") << u"ButtonClose"_s;
+        QTest::newRow("marriage") << u"ButtonAuspiceMarryClose"_s;
+        QTest::newRow("coin") << u"ButtonAuspiceCoinClose"_s;
+    }
+
+    void everyCloseButtonEndsTheProgram()
+    {
+        QFETCH(QString, button);
+        shell::Program program;
+        program.start();
+        auto &main = program.mainWindow();
+        QSignalSpy closed(&main, &shell::MainWindow::closed);
+        // The event loop ends when the main window closes.
+        QTimer::singleShot(0, this, [&] {
+            auto *tabs = main.findChild<QTabWidget *>(u"PageControlAuspice"_s);
+            auto *b = main.findChild<QPushButton *>(button);
+            tabs->setCurrentWidget(b->parentWidget());
+            QTest::mouseClick(b, Qt::LeftButton);
+        });
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, this, [] { QCoreApplication::exit(1); });
+        guard.start(5000);
+        const int code = QCoreApplication::exec();
+        QCOMPARE(code, 0);
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!main.isVisible());
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
