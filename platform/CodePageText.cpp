@@ -1,0 +1,100 @@
+#include "CodePageText.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace platform {
+
+namespace {
+constexpr char kCodePage[] = "windows-874";
+}
+
+QString decodeThai(QByteArrayView bytes)
+{
+    QStringDecoder decoder(kCodePage);
+    Q_ASSERT(decoder.isValid());
+    return decoder.decode(bytes);
+}
+
+QByteArray encodeThai(QStringView text)
+{
+    QStringEncoder encoder(kCodePage);
+    Q_ASSERT(encoder.isValid());
+    return encoder.encode(text);
+}
+
+namespace {
+
+// Lines of a byte array or a text: CRLF and LF end a line.
+template<typename Str, typename Ch>
+QList<Str> splitLinesOf(const Str &text, Ch lf, Ch cr)
+{
+    QList<Str> lines;
+    lines.reserve(text.size() / 40 + 1);
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    while (start < n) {
+        const qsizetype end = text.indexOf(lf, start);
+        if (end < 0) {
+            lines.append(text.mid(start));
+            break;
+        }
+        qsizetype lineEnd = end;
+        if (lineEnd > start && text.at(lineEnd - 1) == cr)
+            --lineEnd;
+        lines.append(text.mid(start, lineEnd - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+} // namespace
+
+QList<QByteArray> splitLineBytes(const QByteArray &bytes)
+{
+    return splitLinesOf(bytes, '\n', '\r');
+}
+
+QStringList decodeLines(const QByteArray &bytes)
+{
+    // Decoding the whole file once and splitting the text is the fast path;
+    // CR and LF are the same characters in both forms.
+    return splitLinesOf(decodeThai(bytes), QLatin1Char('\n'), QLatin1Char('\r'));
+}
+
+std::optional<QStringList> readTextLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return decodeLines(bytes);
+}
+
+bool writeFileBytes(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool writeTextLines(const QString &path, const QStringList &lines)
+{
+    QByteArray bytes;
+    for (const QString &line : lines) {
+        bytes += encodeThai(line);
+        bytes += "\r\n";
+    }
+    return writeFileBytes(path, bytes);
+}
+
+} // namespace platform

@@ -1,0 +1,182 @@
+#include "IniFile.h"
+
+#include "CodePageText.h"
+#include "SystemFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace platform {
+
+namespace {
+
+// One line of the file with its own line end, so that lines we do not
+// touch are written back exactly as they were.
+struct RawLine
+{
+    QByteArray content;
+    QByteArray ending;
+};
+
+QList<RawLine> splitKeepingEnds(const QByteArray &bytes)
+{
+    QList<RawLine> lines;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        const qsizetype lf = bytes.indexOf('\n', start);
+        if (lf < 0) {
+            lines.append({bytes.mid(start), QByteArray()});
+            break;
+        }
+        qsizetype end = lf;
+        if (end > start && bytes[end - 1] == '\r')
+            --end;
+        lines.append({bytes.mid(start, end - start), bytes.mid(end, lf + 1 - end)});
+        start = lf + 1;
+    }
+    return lines;
+}
+
+// "[name]" → name; anything else → no section header.
+bool sectionName(const QString &line, QString *name)
+{
+    const QString t = line.trimmed();
+    if (!t.startsWith(u'['))
+        return false;
+    const qsizetype close = t.indexOf(u']');
+    if (close < 0)
+        return false;
+    *name = t.mid(1, close - 1).trimmed();
+    return true;
+}
+
+// "key=value" → key, value (both trimmed).
+bool keyValue(const QString &line, QString *key, QString *value)
+{
+    const qsizetype eq = line.indexOf(u'=');
+    if (eq < 0)
+        return false;
+    *key = line.left(eq).trimmed();
+    *value = line.mid(eq + 1).trimmed();
+    return true;
+}
+
+bool same(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+QByteArray readAllOrEmpty(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+} // namespace
+
+IniFile::IniFile(QString path)
+    : m_path(std::move(path))
+{
+}
+
+IniFile IniFile::inSystemFolder(const QString &name)
+{
+    return IniFile(systemFilePath(name));
+}
+
+bool IniFile::exists() const
+{
+    const QFileInfo info(m_path);
+    return info.exists() && !info.isDir();
+}
+
+QString IniFile::readString(const QString &section, const QString &key) const
+{
+    const QByteArray bytes = readAllOrEmpty(m_path);
+    bool inSection = false;
+    for (const QByteArray &raw : splitLineBytes(bytes)) {
+        const QString line = decodeThai(raw);
+        QString name;
+        if (sectionName(line, &name)) {
+            // The first section of that name is the one that counts.
+            if (inSection)
+                break;
+            inSection = same(name, section);
+            continue;
+        }
+        QString k, v;
+        if (inSection && keyValue(line, &k, &v) && same(k, key))
+            return v;
+    }
+    return QString();
+}
+
+bool IniFile::writeString(const QString &section, const QString &key, const QString &value) const
+{
+    // A line break inside a value would split it into lines of its own and
+    // could forge other keys; it is written as a blank instead.
+    auto oneLine = [](QString t) {
+        return t.replace(u'\r', u' ').replace(u'\n', u' ');
+    };
+    const QByteArray newLine = encodeThai(QString(oneLine(key) + u'=' + oneLine(value)));
+    QList<RawLine> lines = splitKeepingEnds(readAllOrEmpty(m_path));
+
+    qsizetype sectionAt = -1;   // index of the section's header line
+    qsizetype lastEntry = -1;   // last non-blank line inside the section
+    qsizetype keyAt = -1;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString line = decodeThai(lines[i].content);
+        QString name;
+        if (sectionName(line, &name)) {
+            if (sectionAt >= 0)
+                break;
+            if (same(name, section)) {
+                sectionAt = i;
+                lastEntry = i;
+            }
+            continue;
+        }
+        if (sectionAt < 0)
+            continue;
+        if (!line.trimmed().isEmpty())
+            lastEntry = i;
+        QString k, v;
+        if (keyValue(line, &k, &v) && same(k, key)) {
+            keyAt = i;
+            break;
+        }
+    }
+
+    const QByteArray crlf("\r\n");
+    // A last line without an end gets one before anything follows it.
+    auto endLine = [&](qsizetype i) {
+        if (lines[i].ending.isEmpty())
+            lines[i].ending = crlf;
+    };
+    if (keyAt >= 0) {
+        lines[keyAt].content = newLine;
+    } else if (sectionAt >= 0) {
+        endLine(lastEntry);
+        lines.insert(lastEntry + 1, {newLine, crlf});
+    } else {
+        if (!lines.isEmpty())
+            endLine(lines.size() - 1);
+        lines.append({encodeThai(QString(u'[' + section + u']')), crlf});
+        lines.append({newLine, crlf});
+    }
+
+    QByteArray out;
+    for (const RawLine &l : std::as_const(lines)) {
+        out += l.content;
+        out += l.ending;
+    }
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    return writeFileBytes(m_path, out);
+}
+
+} // namespace platform

@@ -1,0 +1,38 @@
+#pragma once
+// Settings files in the old INI form, with the old functions' behaviour:
+//   - a missing file, section or key reads as the empty text;
+//   - section and key names match without regard to letter case, blanks
+//     around keys and values are ignored;
+//   - a write creates the folder, the file, the section and the key as
+//     needed, rewrites only the key's own line and keeps every other line
+//     of the file byte for byte (bytes outside the code page included);
+//   - every access opens the file anew; nothing is cached.
+// Lines before the first section belong to no section. Text is Windows-874.
+
+#include <QString>
+
+namespace platform {
+
+class IniFile
+{
+public:
+    explicit IniFile(QString path);
+
+    // A settings file by bare name in the system folder, matched without
+    // regard to letter case.
+    static IniFile inSystemFolder(const QString &name);
+
+    const QString &path() const { return m_path; }
+    bool exists() const;
+
+    QString readString(const QString &section, const QString &key) const;
+
+    // Returns false when the file could not be written; the old file then
+    // stays as it was.
+    bool writeString(const QString &section, const QString &key, const QString &value) const;
+
+private:
+    QString m_path;
+};
+
+} // namespace platform

@@ -1,0 +1,94 @@
+#include "SystemFolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+using namespace Qt::StringLiterals;
+
+namespace platform {
+
+namespace {
+
+QString &overriddenFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+bool isRegularFile(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() && !info.isDir();
+}
+
+// An existing file in the folder whose name matches without regard to case.
+QString findIgnoringCase(const QString &folder, const QString &name)
+{
+    if (name.isEmpty())
+        return QString();
+    const QDir dir(folder.isEmpty() ? u"."_s : folder);
+    const QString exact = dir.filePath(name);
+    if (isRegularFile(exact))
+        return exact;
+    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return dir.filePath(entry);
+    }
+    return QString();
+}
+
+} // namespace
+
+QString systemFolder()
+{
+    if (!overriddenFolder().isEmpty())
+        return overriddenFolder();
+#ifdef Q_OS_WIN
+    const QString windir = qEnvironmentVariable("WINDIR");
+    if (!windir.isEmpty())
+        return QDir::fromNativeSeparators(windir);
+#endif
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+           + u"/TOVANE"_s;
+}
+
+void setSystemFolder(const QString &path)
+{
+    overriddenFolder() = path;
+}
+
+QString pathInFolder(const QString &folder, const QString &name)
+{
+    const QString found = findIgnoringCase(folder, name);
+    return found.isEmpty() ? QDir(folder).filePath(name) : found;
+}
+
+QString systemFilePath(const QString &name)
+{
+    return pathInFolder(systemFolder(), name);
+}
+
+QString searchDataFile(const QString &name)
+{
+    if (name.isEmpty())
+        return QString();
+    const QFileInfo given(name);
+    const QString fileName = given.fileName();
+    // The name as given (its folder part as written, its file name in any
+    // case), then the current directory, then the system folder.
+    for (const QString &folder : {given.path(), QDir::currentPath(), systemFolder()}) {
+        if (const QString found = findIgnoringCase(folder, fileName); !found.isEmpty())
+            return QFileInfo(found).absoluteFilePath();
+    }
+    return QString();
+}
+
+bool enterProgramFolder()
+{
+    return QDir::setCurrent(QCoreApplication::applicationDirPath());
+}
+
+} // namespace platform

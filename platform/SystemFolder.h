@@ -1,0 +1,37 @@
+#pragma once
+// The system folder: where the settings files live (the program's own
+// "TovaneAuspice.ini" and the companion program's "tovane.ini"), and the
+// last place a data file is looked for.
+//
+// On Linux and macOS it is the program family's own folder in the user's
+// configuration folder ($XDG_CONFIG_HOME/TOVANE, usually ~/.config/TOVANE);
+// on Windows the Windows folder. File names in it match without regard to
+// letter case, so "TovaneAuspice.ini" and "tovaneauspice.ini" are one file.
+
+#include <QString>
+
+namespace platform {
+
+QString systemFolder();
+
+// Points the system folder elsewhere (tests); an empty path restores it.
+void setSystemFolder(const QString &path);
+
+// The path of a file in the folder: an existing file whose name matches
+// without regard to letter case, else the name as given in the folder.
+QString pathInFolder(const QString &folder, const QString &name);
+
+// The same in the system folder.
+QString systemFilePath(const QString &name);
+
+// Where a data file named by the user or a data file is found: the name as
+// given (absolute, or relative to the current directory), then in the
+// current directory, then in the system folder. Names match without regard
+// to letter case. Returns the empty text when it is in none of them.
+QString searchDataFile(const QString &name);
+
+// Makes the folder of the running program the current directory, so that
+// it finds its pictures and data wherever it was started from.
+bool enterProgramFolder();
+
+} // namespace platform
