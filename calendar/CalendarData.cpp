@@ -1,0 +1,144 @@
+#include "CalendarData.h"
+
+#include "platform/CodePageText.h"
+#include "platform/SystemFolder.h"
+#include "zodiac/Conversion.h"
+
+using namespace Qt::StringLiterals;
+
+namespace calendar {
+
+namespace {
+
+bool startsWithMarker(const QString &line, QLatin1StringView marker)
+{
+    return QStringView(line).left(marker.size()).compare(marker, Qt::CaseInsensitive) == 0;
+}
+
+constexpr QLatin1StringView kSectionMarker("[DATA CALENDAR]");
+constexpr QLatin1StringView kEndMarker("[END OF DATA]");
+
+// Columns counted from 1, as in the file formats.
+QString columns(const QString &line, qsizetype first, qsizetype last)
+{
+    return line.mid(first - 1, last - first + 1);
+}
+
+} // namespace
+
+QString CalendarData::indexFileName()
+{
+    return u"HOROSCOPE.INI"_s;
+}
+
+QString CalendarData::dataDiskMessage(const QString &name)
+{
+    return u"กรุณาใส่แผ่นข้อมูล "_s + name;
+}
+
+CalendarDay ReadCalendarDay(const QString &line)
+{
+    CalendarDay d;
+    d.year = columns(line, 1, 4);
+    d.month = columns(line, 6, 7);
+    d.day = columns(line, 9, 10);
+    d.stem = zodiac::StrToInt(columns(line, 22, 23));
+    d.branch = zodiac::StrToInt(columns(line, 24, 25));
+    return d;
+}
+
+bool CalendarData::ReadCalendarIndex()
+{
+    MemoHoroscopeINI.clear();
+    const QString path = platform::searchDataFile(indexFileName());
+    if (path.isEmpty())
+        return false;
+    const auto lines = platform::readTextLines(path);
+    if (!lines)
+        return false;
+    MemoHoroscopeINI = *lines;
+    return true;
+}
+
+std::pair<qsizetype, qsizetype> CalendarData::sectionEntries() const
+{
+    const QStringList &lines = MemoHoroscopeINI;
+    qsizetype marker = -1;
+    for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+        if (startsWithMarker(lines[i], kSectionMarker)) {
+            marker = i;
+            break;
+        }
+    }
+    if (marker < 0)
+        return {0, 0};
+    qsizetype end = marker + 1;
+    while (end < lines.size() && !startsWithMarker(lines[end], kEndMarker))
+        ++end;
+    return {marker + 1, end};
+}
+
+void CalendarData::ReadCalendarYearRange(QString &firstYear, QString &lastYear) const
+{
+    const auto [begin, end] = sectionEntries();
+    if (begin >= end) {
+        firstYear.clear();
+        lastYear.clear();
+        return;
+    }
+    firstYear = columns(MemoHoroscopeINI[begin], 1, 4);
+    lastYear = columns(MemoHoroscopeINI[end - 1], 9, 12);
+}
+
+QString CalendarData::FindCalendarFileForYear(int year) const
+{
+    const auto [begin, end] = sectionEntries();
+    QString name;
+    for (qsizetype i = begin; i < end; ++i) {
+        const QString &line = MemoHoroscopeINI[i];
+        const int first = zodiac::StrToInt(columns(line, 1, 4));
+        const int last = zodiac::StrToInt(columns(line, 9, 12));
+        if (first <= year && year <= last)
+            name = line.mid(15);
+    }
+    return name;
+}
+
+QString CalendarData::LoadCalendarFile(const QString &name, const LoadInteraction &ui)
+{
+    QString path = platform::searchDataFile(name);
+    while (path.isEmpty()) {
+        if (!ui.askForDataDisk || !ui.askForDataDisk(dataDiskMessage(name)))
+            return QString();
+        path = platform::searchDataFile(name);
+    }
+    if (path == LabelCurrentDataCalendar)
+        return path;
+
+    if (ui.beginBusy)
+        ui.beginBusy();
+    auto lines = platform::readTextLines(path);
+    if (ui.endBusy)
+        ui.endBusy();
+    if (!lines) {
+        // Found but unreadable: keep what was loaded before.
+        return QString();
+    }
+    ++m_filesRead;
+    listboxcalendar = std::move(*lines);
+    LabelCurrentDataCalendar = path;
+    return path;
+}
+
+qsizetype CalendarData::FindCalendarDay(const QString &year, const QString &month,
+                                        const QString &day) const
+{
+    const QString key = year + u' ' + month + u' ' + day;
+    for (qsizetype i = 0; i < listboxcalendar.size(); ++i) {
+        if (QStringView(listboxcalendar[i]).left(10) == key)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace calendar

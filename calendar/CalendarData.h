@@ -1,0 +1,95 @@
+#pragma once
+// The calendar index "HOROSCOPE.INI" and the calendar data files.
+//
+// The index's section "[DATA CALENDAR]" … "[END OF DATA]" lists one
+// calendar file per line: first Buddhist year in columns 1–4, last year in
+// columns 9–12, the file's name from column 16. A calendar file has a header
+// line and then one line per day: year in columns 1–4, month 6–7, day 9–10,
+// the day's stem in 22–23 and branch in 24–25.
+//
+// The index is read once at start-up; the calendar file loaded last is kept
+// in memory and is not read again for the same path.
+//
+// Cases the format leaves open, decided here:
+//   - no "[DATA CALENDAR]" marker, or no entry line after it: the year range
+//     is two empty texts (which the start-up reports as a conversion error)
+//     and no year has a file;
+//   - no "[END OF DATA]" marker: the section runs to the end of the file.
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace calendar {
+
+// What loading a calendar file asks of the user interface.
+struct LoadInteraction
+{
+    // Shows "กรุณาใส่แผ่นข้อมูล " + name; true for OK (search again), false
+    // when the user closes the box any other way (give up).
+    std::function<bool(const QString &message)> askForDataDisk;
+    // The busy cursor around a load.
+    std::function<void()> beginBusy;
+    std::function<void()> endBusy;
+};
+
+// One day line read by columns.
+struct CalendarDay
+{
+    QString year;
+    QString month;
+    QString day;
+    int stem = 0;
+    int branch = 0;
+};
+
+// Reads a day line; a line whose stem or branch columns are not numbers is
+// a conversion error.
+CalendarDay ReadCalendarDay(const QString &line);
+
+class CalendarData
+{
+public:
+    static QString indexFileName();
+    static QString dataDiskMessage(const QString &name);
+
+    // All lines of "HOROSCOPE.INI", read once at start-up.
+    QStringList MemoHoroscopeINI;
+    // All lines of the calendar file loaded last, and its path.
+    QStringList listboxcalendar;
+    QString LabelCurrentDataCalendar = QStringLiteral("LabelCurrentDataCalendar");
+
+    // Looks for "HOROSCOPE.INI" in the current directory, then the system
+    // folder, and keeps its lines. False when it is found nowhere.
+    bool ReadCalendarIndex();
+
+    // The first and last year of the calendar data, as texts.
+    void ReadCalendarYearRange(QString &firstYear, QString &lastYear) const;
+
+    // The name of the calendar file that covers the year (the last matching
+    // entry wins), or the empty text. An entry whose year columns are not
+    // numbers is a conversion error.
+    QString FindCalendarFileForYear(int year) const;
+
+    // Finds and loads a calendar file (the name as given, the current
+    // directory, the system folder), asking for the data disk while it is
+    // missing. Returns the path loaded, or the empty text when the user gave
+    // up (the lines kept from before stay). The same path is not read twice.
+    QString LoadCalendarFile(const QString &name, const LoadInteraction &ui);
+
+    // Index of the day's line in listboxcalendar, or -1. Year is four
+    // digits, month and day two digits each.
+    qsizetype FindCalendarDay(const QString &year, const QString &month, const QString &day) const;
+
+    // How many times a calendar file was actually read (tests, diagnostics).
+    int filesRead() const { return m_filesRead; }
+
+private:
+    // [first entry, end) of the index section, or an empty range.
+    std::pair<qsizetype, qsizetype> sectionEntries() const;
+
+    int m_filesRead = 0;
+};
+
+} // namespace calendar
