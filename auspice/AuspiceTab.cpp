@@ -4,6 +4,7 @@
 #include "gui/TabChrome.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -24,6 +25,17 @@ AuspiceTab::AuspiceTab(QWidget *parent)
     m_information->setObjectName(u"Panelinformation"_s);
     m_information->setToolTip(u"ฤกษ์ยาม"_s);
     m_information->setGeometry(0, gui::kTitlePanelHeight + 4, 278, 258);
+
+    // The year of the work.
+    auto *yearLabel = new QLabel(u"ปีที่ดำเนินการ"_s, m_information);
+    yearLabel->setObjectName(u"LabelBudhaYearProcess"_s);
+    yearLabel->setGeometry(8, 226, 90, 20);
+    m_comboBoxBudhaYearProcess = new QComboBox(m_information);
+    m_comboBoxBudhaYearProcess->setObjectName(u"ComboBoxBudhaYearProcess"_s);
+    m_comboBoxBudhaYearProcess->setEditable(true);
+    m_comboBoxBudhaYearProcess->setInsertPolicy(QComboBox::NoInsert);
+    m_comboBoxBudhaYearProcess->setToolTip(u"ปี พ.ศ."_s);
+    m_comboBoxBudhaYearProcess->setGeometry(100, 224, 78, 22);
 
     m_pagePreview = gui::addPagePreviewCheckBox(this, u"CheckBoxPagePreview1"_s);
     m_buttonClose = gui::addCloseButton(this, u"ButtonClose"_s);

@@ -1,9 +1,12 @@
 #pragma once
 // The ceremony and house auspice tab (tab sheet TabSheetAuspice1).
 
+#include "AuspiceState.h"
+
 #include <QWidget>
 
 class QCheckBox;
+class QComboBox;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -20,8 +23,13 @@ public:
     QPushButton *closeButton() const { return m_buttonClose; }
     QCheckBox *pagePreview() const { return m_pagePreview; }
     QLabel *rightsNotice() const { return m_notice; }
+    QComboBox *comboBoxBudhaYearProcess() const { return m_comboBoxBudhaYearProcess; }
+
+    AuspiceState &state() { return m_state; }
 
 private:
+    AuspiceState m_state;
+    QComboBox *m_comboBoxBudhaYearProcess = nullptr;
     QFrame *m_information = nullptr;
     QCheckBox *m_pagePreview = nullptr;
     QPushButton *m_buttonClose = nullptr;

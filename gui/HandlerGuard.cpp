@@ -1,5 +1,6 @@
 #include "HandlerGuard.h"
 
+#include "Pictures.h"
 #include "zodiac/Conversion.h"
 
 #include <QApplication>
@@ -44,6 +45,8 @@ bool runGuarded(QWidget *parent, const std::function<void()> &handler)
         handler();
         return true;
     } catch (const zodiac::ConversionError &e) {
+        showError(parent, e.message());
+    } catch (const PictureError &e) {
         showError(parent, e.message());
     } catch (const std::exception &e) {
         showError(parent, QString::fromLocal8Bit(e.what()));

@@ -1,8 +1,13 @@
 #include "MarriageTab.h"
 
+#include "gui/Pictures.h"
 #include "gui/TabChrome.h"
+#include "zodiac/Conversion.h"
+#include "zodiac/ZodiacVocabulary.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
@@ -10,16 +15,102 @@ using namespace Qt::StringLiterals;
 
 namespace marriage {
 
+namespace {
+
+QComboBox *yearBox(QWidget *parent, const QString &name, const QRect &geometry)
+{
+    auto *box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setToolTip(u"ปี พ.ศ."_s);
+    box->setGeometry(geometry);
+    return box;
+}
+
+QLabel *label(QWidget *parent, const QString &name, const QString &text, const QPoint &at)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->move(at);
+    l->adjustSize();
+    return l;
+}
+
+QLabel *picture(QWidget *parent, const QString &name, const QRect &geometry)
+{
+    auto *image = new QLabel(parent);
+    image->setObjectName(name);
+    image->setGeometry(geometry);
+    image->setScaledContents(true);
+    return image;
+}
+
+} // namespace
+
 MarriageTab::MarriageTab(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(u"TabSheetMarryAuspice"_s);
     gui::addTitlePanel(this, {u"PanelTitle2"_s, u"ImageLogo2"_s, u"Label9"_s, u"Label11"_s,
                               u"Label10"_s});
+
+    label(this, u"LabelYearBoy"_s, u"ปีเกิด    เจ้าบ่าว"_s, {8, 97});
+    m_yearBoy = yearBox(this, u"ComboBoxYearBoy"_s, {90, 94, 78, 21});
+    label(this, u"LabelYearGirl"_s, u"เจ้าสาว"_s, {47, 121});
+    m_yearGirl = yearBox(this, u"ComboBoxYearGirl"_s, {90, 119, 78, 21});
+
+    // The groom's and bride's signs: stem picture / branch picture, name.
+    auto *signs = new QFrame(this);
+    signs->setObjectName(u"PanelRasriYear"_s);
+    signs->setAutoFillBackground(true);
+    QPalette white = signs->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    signs->setPalette(white);
+    signs->setGeometry(173, 90, 88, 54);
+    m_imageYearBoy1 = picture(signs, u"ImageYearBoy1"_s, {5, 6, 19, 17});
+    label(signs, u"LabelYearBoya"_s, u"/"_s, {23, 7});
+    m_imageYearBoy2 = picture(signs, u"Imageyearboy2"_s, {28, 6, 19, 17});
+    m_nameYearBoy = label(signs, u"LabelnameYearBoy"_s, u"ปีเกิด"_s, {51, 8});
+    m_imageYearGirl1 = picture(signs, u"Imageyeargirl1"_s, {5, 31, 19, 17});
+    label(signs, u"LabelYeargirla"_s, u"/"_s, {23, 32});
+    m_imageYearGirl2 = picture(signs, u"Imageyeargirl2"_s, {28, 31, 19, 17});
+    m_nameYearGirl = label(signs, u"Labelnameyeargirl"_s, u"ปีเกิด"_s, {51, 34});
+    for (QLabel *name : {m_nameYearBoy, m_nameYearGirl})
+        name->setFixedWidth(36);
+
     m_pagePreview = gui::addPagePreviewCheckBox(this, u"CheckBoxPagePreview2"_s);
     m_buttonClose = gui::addCloseButton(this, u"ButtonAuspiceMarryClose"_s);
     // Placeholder until start-up copies the auspice tab's notice.
     m_notice = gui::addRightsNotice(this, u"LabelCopyright2"_s, u"LabelCopyright2"_s);
+}
+
+MarriageTab::Display MarriageTab::display(Spouse spouse) const
+{
+    if (spouse == Spouse::Groom)
+        return {m_yearBoy, &MarriageState::ComboBoxYearBoy1, &MarriageState::ComboBoxYearBoy2,
+                m_imageYearBoy1, m_imageYearBoy2, m_nameYearBoy};
+    return {m_yearGirl, &MarriageState::ComboBoxYearGirl1, &MarriageState::ComboBoxYearGirl2,
+            m_imageYearGirl1, m_imageYearGirl2, m_nameYearGirl};
+}
+
+void MarriageTab::ApplyBirthYear(Spouse spouse)
+{
+    const Display d = display(spouse);
+    QString &stem = m_state.*d.stem;
+    QString &branch = m_state.*d.branch;
+    // Reading the year as a number first: a non-number stops here with the
+    // holders untouched.
+    const QString year = zodiac::IntToStr(zodiac::StrToInt(d.yearBox->currentText()));
+    zodiac::BuddhistYearToStemCode(year, stem);
+    zodiac::BuddhistYearToBranchCode(year, branch);
+    gui::showPicture(d.stemImage, u"OS"_s + stem + u".bmp"_s);
+    d.stemImage->setToolTip(stem);
+    gui::showPicture(d.branchImage, u"BS"_s + branch + u".bmp"_s);
+    d.branchImage->setToolTip(branch);
+    QString name;
+    zodiac::CodeToBranchName(branch, name);
+    d.name->setText(name);
 }
 
 } // namespace marriage

@@ -1,13 +1,112 @@
 #include "ExtraTab.h"
 
+#include "DocumentViewer.h"
+#include "gui/HandlerGuard.h"
+#include "platform/SystemFolder.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QToolButton>
+
 using namespace Qt::StringLiterals;
 
 namespace shell {
+
+QStringList ExtraTab::memoLines()
+{
+    return {
+        u"การพิมพ์ใส่ซอง"_s,
+        QString(),
+        u"1. วางซองแนวนอน ชิดซ้าย *ของถาดใส่กระดาษ*"_s,
+        u"\t[   ] แนวตั้ง"_s,
+        u"\t[   ] กึ่งกลาง"_s,
+        u"2. วางซองแนวนอน ตรงกลาง *ของถาดใส่กระดาษ*"_s,
+        u"\t[   ] แนวตั้ง"_s,
+        u"\t[ / ] กึ่งกลาง"_s,
+        u"3. วางซองแนวตั้ง ชิดซ้าย *ของถาดใส่กระดาษ*"_s,
+        u"\t[ / ] แนวตั้ง"_s,
+        u"\t[   ] กึ่งกลาง"_s,
+        u"4. วางซองแนวตั้ง ตรงกลาง *ของถาดใส่กระดาษ*"_s,
+        u"\t[ / ] แนวตั้ง"_s,
+        u"\t[ / ] กึ่งกลาง"_s,
+        u"5. Printer บางรุ่นต้องตั้งค่า Setup เครื่องพิมพ์ต่างหาก"_s,
+        u"ที่ปุ่ม Setup"_s,
+        u"6. การพิมพ์ซองอาจมีปัญหาการ Feed กับเครื่องพิมพ์"_s,
+        u"บางรุ่น"_s,
+    };
+}
+
+QStringList ExtraTab::documentNames()
+{
+    return {u"Auspice_Version.txt"_s, u"Ceremony.txt"_s, u"Tovane_Version.txt"_s};
+}
 
 ExtraTab::ExtraTab(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(u"TabSheetHistory"_s);
+
+    m_memo = new QPlainTextEdit(this);
+    m_memo->setObjectName(u"Memo1"_s);
+    m_memo->setReadOnly(true);
+    m_memo->setPlainText(memoLines().join(u'\n'));
+    m_memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_memo->setTabStopDistance(24);
+    QPalette pale = m_memo->palette();
+    pale.setColor(QPalette::Base, pale.color(QPalette::ToolTipBase));
+    pale.setColor(QPalette::Text, pale.color(QPalette::ToolTipText));
+    m_memo->setPalette(pale);
+    m_memo->setGeometry(0, 0, 278, 81);
+
+    const QStringList captions{u"Zuvuruv Version History"_s,
+                               u"พิธีเสริมมงคล และพิธีล้างปรับสภาพ"_s,
+                               u"โปรแกรมโหราศาสตร์ TOVANE"_s};
+    const QList<void (ExtraTab::*)()> handlers{&ExtraTab::BitBtnFile1Click,
+                                               &ExtraTab::BitBtnFile2Click,
+                                               &ExtraTab::BitBtnFile3Click};
+    for (int i = 0; i < 3; ++i) {
+        const int top = 92 + i * 48;
+        auto *button = new QToolButton(this);
+        button->setObjectName(u"BitBtnFile%1"_s.arg(i + 1));
+        button->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+        button->setIconSize(QSize(28, 28));
+        button->setToolTip(documentNames().at(i));
+        button->setGeometry(8, top, 40, 40);
+        auto *caption = new QLabel(captions.at(i), this);
+        caption->setObjectName(u"LabelFile%1"_s.arg(i + 1));
+        caption->setGeometry(56, top + 10, 216, 20);
+        connect(button, &QToolButton::clicked, this,
+                gui::guarded(this, [this, handler = handlers.at(i)] { (this->*handler)(); }));
+        m_documentButtons << button;
+    }
+}
+
+void ExtraTab::BitBtnFile1Click()
+{
+    openDocument(documentNames().at(0));
+}
+
+void ExtraTab::BitBtnFile2Click()
+{
+    openDocument(documentNames().at(1));
+}
+
+void ExtraTab::BitBtnFile3Click()
+{
+    openDocument(documentNames().at(2));
+}
+
+void ExtraTab::openDocument(const QString &name)
+{
+    auto *viewer = new DocumentViewer(window());
+    if (!viewer->open(platform::pathInFolder(QDir::currentPath(), name))) {
+        delete viewer;
+        gui::showError(this, u"Falled to execute"_s);
+        return;
+    }
+    viewer->show();
 }
 
 } // namespace shell

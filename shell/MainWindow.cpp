@@ -1,18 +1,34 @@
 #include "MainWindow.h"
 
 #include "ExtraTab.h"
+#include "Settings.h"
 #include "auspice/AuspiceTab.h"
 #include "coin/CoinTab.h"
 #include "gui/Branding.h"
+#include "gui/HandlerGuard.h"
+#include "gui/Pictures.h"
 #include "marriage/MarriageTab.h"
+#include "platform/SystemFolder.h"
+#include "report/ApplicationPrinter.h"
+#include "zodiac/Conversion.h"
+#include "zodiac/DirectionReckoning.h"
+#include "zodiac/ZodiacVocabulary.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
-#include <QCoreApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -22,6 +38,16 @@ namespace shell {
 QString MainWindow::caption()
 {
     return u"TOVANE - Zuvuruv 2.88.0"_s;
+}
+
+QString MainWindow::cannotWorkMessage()
+{
+    return u"โปรแกรมไม่สามารถทำงานได้"_s;
+}
+
+QString MainWindow::updateScriptName()
+{
+    return u"attovane.bat"_s;
 }
 
 MainWindow::MainWindow(QWidget *parent)
@@ -67,12 +93,149 @@ MainWindow::MainWindow(QWidget *parent)
     connect(m_coinTab->closeButton(), &QPushButton::clicked, this,
             &MainWindow::ButtonAuspiceCoinCloseClick);
 
+    // Either placement box, clicked or checked from code, runs the same
+    // handling.
+    for (QCheckBox *box : {m_coinTab->checkBoxLandscape(), m_coinTab->checkBoxCenterOnPage()})
+        connect(box, &QCheckBox::toggled, this,
+                gui::guarded(this, [this] { CheckBoxLandscapeClick(); }));
+    connect(m_coinTab->printerDialogButton(), &QToolButton::clicked, this,
+            gui::guarded(this, [this] { SpeedButtonPrinterDialogClick(); }));
+
     // Centred on the screen when it opens.
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(0, 0), size());
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
+}
+
+MainWindow::~MainWindow() = default;
+
+bool MainWindow::event(QEvent *e)
+{
+    if (e->type() == QEvent::WindowActivate && !m_inStartUp && !m_closing)
+        FormActivate();
+    else if (e->type() == QEvent::WindowDeactivate && !m_inStartUp
+             && !QApplication::activeModalWidget())
+        m_retryArmed = true;
+    return QWidget::event(e);
+}
+
+void MainWindow::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    // Some desktops (or none at all) never activate a window that was not
+    // clicked; the start-up work must not wait for that.
+    if (m_firstActivation)
+        QTimer::singleShot(0, this, [this] {
+            if (m_firstActivation)
+                FormActivate();
+        });
+}
+
+void MainWindow::FormActivate()
+{
+    if (m_inStartUp)
+        return;
+    m_inStartUp = true;
+    gui::runGuarded(this, [this] {
+        if (m_firstActivation) {
+            m_firstActivation = false;
+            // 1–5: settings and print options, once.
+            settings::writeRun(true);
+            m_shell.labellandscape = settings::readLandscape();
+            m_shell.Labelcenteronpage = settings::readCenterOnPage();
+            if (m_shell.labellandscape == u"True"_s)
+                m_coinTab->checkBoxLandscape()->setChecked(true);
+            if (m_shell.Labelcenteronpage == u"True"_s)
+                m_coinTab->checkBoxCenterOnPage()->setChecked(true);
+            LoadPrinterSetupPicture();
+            settings::writeCurrentDirectory(QDir::toNativeSeparators(QDir::currentPath()));
+        }
+        if (m_shell.LabelFirstStart == u"Yes"_s && m_retryArmed) {
+            m_retryArmed = false;
+            runStartUpSteps();
+        }
+    });
+    m_inStartUp = false;
+}
+
+void MainWindow::runStartUpSteps()
+{
+    auspice::AuspiceState &auspice = m_auspiceTab->state();
+
+    // 6–7: the notices, the direction statuses.
+    m_marriageTab->rightsNotice()->setText(m_auspiceTab->rightsNotice()->text());
+    m_coinTab->rightsNotice()->setText(m_auspiceTab->rightsNotice()->text());
+    auspice.Labelaspectbackofhomestatus.clear();
+    auspice.Labelaspectprominentstatus.clear();
+    auspice.Labelaspectperformstatus.clear();
+
+    // 8: without the calendar index the program cannot work.
+    if (!m_calendar.ReadCalendarIndex()) {
+        gui::showError(this, cannotWorkMessage());
+        m_exitCode = 1;
+        close();
+        return;
+    }
+
+    // 9–10: the year lists, from the year after the first to the year
+    // before the last of the calendar data.
+    QString first, last;
+    m_calendar.ReadCalendarYearRange(first, last);
+    fillYearLists(zodiac::StrToInt(first), zodiac::StrToInt(last));
+
+    // 11: default years.
+    QString thisYear;
+    zodiac::CurrentBuddhistYear(m_today(), thisYear);
+    const QString thirtyYearsAgo = zodiac::IntToStr(zodiac::StrToInt(thisYear) - 30);
+    m_coinTab->comboBoxYY()->setEditText(thisYear);
+    m_auspiceTab->comboBoxBudhaYearProcess()->setEditText(thisYear);
+    m_marriageTab->comboBoxYearBoy()->setEditText(thirtyYearsAgo);
+    m_marriageTab->comboBoxYearGirl()->setEditText(thirtyYearsAgo);
+
+    // 12–16: the year of the work, the groom and the bride, the year's
+    // clash and evil branches and its decline degree.
+    auspice::SetYearOfWorkCodes(auspice, m_auspiceTab->comboBoxBudhaYearProcess()->currentText());
+    m_marriageTab->ApplyBirthYear(marriage::Spouse::Groom);
+    m_marriageTab->ApplyBirthYear(marriage::Spouse::Bride);
+    auspice::SetYearOfWorkRelations(auspice);
+    zodiac::SetTidTodToyDegree(auspice);
+
+    // 17: the coin tab's start date is today.
+    const QDate today = m_today();
+    m_coinTab->comboBoxMM()->setEditText(zodiac::MonthComboItems().at(today.month() - 1));
+    m_coinTab->comboBoxDD()->setEditText(u"%1"_s.arg(today.day(), 2, 10, QLatin1Char('0')));
+
+    // 18.
+    m_shell.LabelFirstStart = u"No"_s;
+}
+
+void MainWindow::fillYearLists(int firstYear, int lastYear)
+{
+    QStringList years;
+    for (int y = firstYear + 1; y <= lastYear - 1; ++y)
+        years << zodiac::IntToStr(y);
+    // A start-up that stopped after this step fills the lists anew, never
+    // twice over.
+    for (QComboBox *box : {m_coinTab->comboBoxYY(), m_auspiceTab->comboBoxBudhaYearProcess(),
+                           m_marriageTab->comboBoxYearBoy(), m_marriageTab->comboBoxYearGirl()}) {
+        box->clear();
+        box->addItems(years);
+    }
+}
+
+void MainWindow::FormClose()
+{
+    // The companion's update script is deleted only from the companion's
+    // own folder, and only when that folder is named.
+    const QString folder = settings::companionFolder();
+    if (!folder.isEmpty()) {
+        const QFileInfo script(platform::pathInFolder(folder, updateScriptName()));
+        if (script.isFile() || script.isSymLink())
+            QFile::remove(script.filePath());
+    }
+    settings::writeRun(false);
 }
 
 void MainWindow::ButtonCloseClick()
@@ -87,11 +250,55 @@ void MainWindow::ButtonAuspiceCoinCloseClick()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    if (m_closing) {
+        event->accept();
+        return;
+    }
+    m_closing = true;
+    gui::runGuarded(this, [this] { FormClose(); });
     event->accept();
     emit closed();
     // The report windows may still be open; closing the main window ends
     // the whole program all the same.
-    QCoreApplication::quit();
+    QCoreApplication::exit(m_exitCode);
+}
+
+void MainWindow::LoadPrinterSetupPicture()
+{
+    QString n = u"1"_s;
+    const bool center = m_coinTab->checkBoxCenterOnPage()->isChecked();
+    const bool landscape = m_coinTab->checkBoxLandscape()->isChecked();
+    if (center)
+        n = u"2"_s;
+    if (landscape)
+        n = u"3"_s;
+    if (landscape && center)
+        n = u"4"_s;
+    gui::showPicture(m_coinTab->imageSetupPrinter(), u"portrait"_s + n + u".bmp"_s);
+}
+
+void MainWindow::CheckBoxLandscapeClick()
+{
+    // The options are written even when the picture is missing: the choice
+    // itself must not be lost.
+    const bool landscape = m_coinTab->checkBoxLandscape()->isChecked();
+    const bool center = m_coinTab->checkBoxCenterOnPage()->isChecked();
+    try {
+        LoadPrinterSetupPicture();
+    } catch (...) {
+        settings::writePrintOptions(landscape, center);
+        throw;
+    }
+    settings::writePrintOptions(landscape, center);
+}
+
+void MainWindow::SpeedButtonPrinterDialogClick()
+{
+    QPrintDialog dialog(&report::applicationPrinter(), this);
+    dialog.setObjectName(u"PrinterSetupDialogAuspice"_s);
+    dialog.setWindowTitle(u"Printer Setup"_s);
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    dialog.exec();
 }
 
 } // namespace shell

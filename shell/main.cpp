@@ -2,14 +2,19 @@
 // window and run the event loop until it closes.
 
 #include "Program.h"
+#include "platform/SystemFolder.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // The program finds its pictures and data beside itself, wherever it
+    // was started from.
+    platform::enterProgramFolder();
     shell::configureApplication(app);
     shell::Program program;
     program.start();
-    return app.exec();
+    const int status = app.exec();
+    return status;
 }

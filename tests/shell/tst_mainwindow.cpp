@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "ProgramFolderFixture.h"
 #include "shell/Program.h"
 
 #include <QCheckBox>
@@ -8,6 +9,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
+
+#include "platform/IniFile.h"
 
 using namespace Qt::StringLiterals;
 
@@ -24,6 +27,7 @@ private slots:
 
     void startShowsOnlyTheMainWindow()
     {
+        ProgramFolderFixture fx;
         QCOMPARE(QApplication::applicationName(), u"TOVANE - Zuvuruv"_s);
         shell::Program program;
         program.start();
@@ -128,6 +132,7 @@ private slots:
     void everyCloseButtonEndsTheProgram()
     {
         QFETCH(QString, button);
+        ProgramFolderFixture fx;
         shell::Program program;
         program.start();
         auto &main = program.mainWindow();
@@ -147,6 +152,12 @@ private slots:
         QCOMPARE(code, 0);
         QCOMPARE(closed.count(), 1);
         QVERIFY(!main.isVisible());
+        QCOMPARE(fx.errors, QStringList());
+        // The start-up work ran before the click, the end-of-run work after.
+        QCOMPARE(main.shellState().LabelFirstStart, u"No"_s);
+        QCOMPARE(platform::IniFile::inSystemFolder(u"TovaneAuspice.ini"_s)
+                     .readString(u"Application"_s, u"Run"_s),
+                 u"False"_s);
     }
 };
 

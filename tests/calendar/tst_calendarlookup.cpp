@@ -226,4 +226,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestCalendarData)
-#include "tst_calendardata.moc"
+#include "tst_calendarlookup.moc"

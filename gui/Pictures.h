@@ -1,0 +1,40 @@
+#pragma once
+// Pictures that come with the program: bitmap files in the program's folder
+// (the current directory once the program has started), found by name
+// without regard to letter case.
+//
+// A picture that cannot be loaded is an error naming the file; the caller's
+// handler stops there (inside the handler guard) and the control keeps the
+// picture it had.
+
+#include <QPixmap>
+#include <QString>
+
+#include <stdexcept>
+
+class QLabel;
+
+namespace gui {
+
+class PictureError : public std::runtime_error
+{
+public:
+    explicit PictureError(const QString &fileName);
+    const QString &message() const noexcept { return m_message; }
+    const QString &fileName() const noexcept { return m_fileName; }
+
+private:
+    QString m_fileName;
+    QString m_message;
+};
+
+// The path of a picture in the program's folder, or the empty text.
+QString findPicture(const QString &name);
+
+// Loads a picture; throws PictureError when it is missing or unreadable.
+QPixmap loadPicture(const QString &name);
+
+// Loads a picture into a picture control (stretched into its box).
+void showPicture(QLabel *image, const QString &name);
+
+} // namespace gui

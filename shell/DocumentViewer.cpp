@@ -1,0 +1,45 @@
+#include "DocumentViewer.h"
+
+#include "platform/CodePageText.h"
+
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace shell {
+
+DocumentViewer::DocumentViewer(QWidget *parent)
+    : QWidget(parent, Qt::Window)
+{
+    setObjectName(u"DocumentViewer"_s);
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_text = new QPlainTextEdit(this);
+    m_text->setReadOnly(true);
+    m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    QFont font = m_text->font();
+    font.setPointSize(11);
+    m_text->setFont(font);
+    layout->addWidget(m_text);
+    resize(640, 520);
+}
+
+bool DocumentViewer::open(const QString &path)
+{
+    const auto lines = platform::readTextLines(path);
+    if (!lines)
+        return false;
+    m_text->setPlainText(lines->join(u'\n'));
+    setWindowTitle(QFileInfo(path).fileName());
+    return true;
+}
+
+QString DocumentViewer::text() const
+{
+    return m_text->toPlainText();
+}
+
+} // namespace shell

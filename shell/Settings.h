@@ -1,0 +1,40 @@
+#pragma once
+// The settings files in the system folder.
+//
+// "TovaneAuspice.ini", the program's own:
+//   [Application] Run          "True" while the program runs, "False" after
+//   [Options]     Landscape    "True"/"False": envelope upright in the tray
+//   [Options]     CenterOnPage "True"/"False": envelope centred in the tray
+//   [DIR]         Current      the program's folder (the updater reads it)
+// "tovane.ini", the companion program's, read only:
+//   [DIR] Current  its folder;  [DIR] CDDrive  where its update source lies
+// A missing key reads as the empty text; "True" is compared exactly.
+
+#include "platform/IniFile.h"
+
+#include <QString>
+
+namespace shell {
+
+namespace settings {
+
+QString ownFileName();        // "TovaneAuspice.ini"
+QString companionFileName();  // "tovane.ini"
+
+platform::IniFile ownFile();
+platform::IniFile companionFile();
+
+QString boolText(bool value); // "True" / "False"
+
+void writeRun(bool running);
+void writePrintOptions(bool landscape, bool centerOnPage);
+QString readLandscape();
+QString readCenterOnPage();
+void writeCurrentDirectory(const QString &folder);
+
+QString companionFolder();   // [DIR] Current of "tovane.ini"
+QString companionCdDrive();  // [DIR] CDDrive of "tovane.ini"
+
+} // namespace settings
+
+} // namespace shell

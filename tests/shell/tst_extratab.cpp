@@ -1,0 +1,89 @@
+#include <QtTest>
+
+#include "ProgramFolderFixture.h"
+#include "report/ApplicationPrinter.h"
+#include "shell/DocumentViewer.h"
+#include "shell/ExtraTab.h"
+#include "shell/MainWindow.h"
+#include "coin/CoinTab.h"
+
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+class TestExtraTab : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void memoHoldsTheEighteenLines()
+    {
+        shell::ExtraTab tab;
+        auto *memo = tab.findChild<QPlainTextEdit *>(u"Memo1"_s);
+        QVERIFY(memo);
+        QVERIFY(memo->isReadOnly());
+        const QStringList lines = memo->toPlainText().split(u'\n');
+        QCOMPARE(lines.size(), 18);
+        QCOMPARE(lines, shell::ExtraTab::memoLines());
+        QCOMPARE(lines.at(0), u"การพิมพ์ใส่ซอง"_s);
+        QCOMPARE(lines.at(1), QString());
+        QCOMPARE(lines.at(7), u"\t[ / ] กึ่งกลาง"_s);
+        QCOMPARE(lines.at(17), u"บางรุ่น"_s);
+    }
+
+    void documentButtons_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("version history") << 0 << u"Auspice_Version.txt"_s;
+        QTest::newRow("ceremony") << 1 << u"Ceremony.txt"_s;
+        QTest::newRow("companion") << 2 << u"Tovane_Version.txt"_s;
+    }
+
+    // A document opens in the viewer with its Thai text decoded; a missing
+    // one gives "Falled to execute".
+    void documentButtons()
+    {
+        QFETCH(int, button);
+        QFETCH(QString, file);
+        ProgramFolderFixture fx;
+        shell::ExtraTab tab;
+        tab.show();
+        QTest::mouseClick(tab.documentButton(button), Qt::LeftButton);
+        QCOMPARE(fx.errors, QStringList{u"Falled to execute"_s});
+        QVERIFY(!tab.findChild<shell::DocumentViewer *>());
+
+        // The file's name in another letter case is found all the same.
+        QVERIFY(platform::writeTextLines(fx.programFile(file.toLower()),
+                                         {u"พิธีเสริมมงคล"_s, u"line 2"_s}));
+        QTest::mouseClick(tab.documentButton(button), Qt::LeftButton);
+        QCOMPARE(fx.errors.size(), 1);
+        auto *viewer = tab.findChild<shell::DocumentViewer *>();
+        QVERIFY(viewer);
+        QVERIFY(viewer->isVisible());
+        QCOMPARE(viewer->text(), u"พิธีเสริมมงคล\nline 2"_s);
+        viewer->close();
+    }
+
+    void printerSetupOpensOnTheApplicationsPrinter()
+    {
+        ProgramFolderFixture fx;
+        shell::MainWindow w;
+        w.show();
+        QPrinter *seen = nullptr;
+        QTimer::singleShot(0, this, [&] {
+            auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+            if (dialog) {
+                seen = dialog->printer();
+                dialog->reject();
+            }
+        });
+        QTest::mouseClick(w.coinTab()->printerDialogButton(), Qt::LeftButton);
+        QCOMPARE(seen, &report::applicationPrinter());
+    }
+};
+
+QTEST_MAIN(TestExtraTab)
+#include "tst_extratab.moc"

@@ -1,0 +1,345 @@
+#include <QtTest>
+
+#include "ProgramFolderFixture.h"
+#include "auspice/AuspiceTab.h"
+#include "coin/CoinTab.h"
+#include "marriage/MarriageTab.h"
+#include "platform/IniFile.h"
+#include "shell/MainWindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+
+using namespace Qt::StringLiterals;
+using platform::IniFile;
+
+namespace {
+
+QStringList items(const QComboBox *box)
+{
+    QStringList list;
+    for (int i = 0; i < box->count(); ++i)
+        list << box->itemText(i);
+    return list;
+}
+
+QString ownSetting(const QString &section, const QString &key)
+{
+    return IniFile::inSystemFolder(u"TovaneAuspice.ini"_s).readString(section, key);
+}
+
+QRgb shownColour(const QLabel *image)
+{
+    return image->pixmap().toImage().pixel(0, 0);
+}
+
+// Everything the start-up work sets, as one comparable list.
+QStringList snapshot(shell::MainWindow &w)
+{
+    QStringList s;
+    for (const auto &field : auspice::AuspiceState::fields())
+        s << field.name.toString() + u'=' + w.auspiceTab()->state().*field.member;
+    for (const auto &field : marriage::MarriageState::fields())
+        s << field.name.toString() + u'=' + w.marriageTab()->state().*field.member;
+    for (QComboBox *box : w.findChildren<QComboBox *>())
+        s << box->objectName() + u'=' + box->currentText() + u'|' + items(box).join(u',');
+    for (QLabel *label : w.findChildren<QLabel *>())
+        s << label->objectName() + u'=' + label->text() + u'|' + label->toolTip();
+    s << w.shellState().LabelFirstStart;
+    return s;
+}
+
+} // namespace
+
+class TestStartUp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fullStartUp_data()
+    {
+        QTest::addColumn<QDate>("today");
+        QTest::newRow("christian calendar") << QDate(2004, 3, 5);
+    }
+
+    void fullStartUp()
+    {
+        QFETCH(QDate, today);
+        ProgramFolderFixture fx;
+        shell::MainWindow w;
+        w.setToday([today] { return today; });
+        w.FormActivate();
+        QCOMPARE(fx.errors, QStringList());
+
+        QStringList years;
+        for (int y = 2468; y <= 2599; ++y)
+            years << QString::number(y);
+        auto *yy = w.coinTab()->comboBoxYY();
+        auto *work = w.auspiceTab()->comboBoxBudhaYearProcess();
+        auto *boy = w.marriageTab()->comboBoxYearBoy();
+        auto *girl = w.marriageTab()->comboBoxYearGirl();
+        for (QComboBox *box : {yy, work, boy, girl})
+            QCOMPARE(items(box), years);
+        QCOMPARE(yy->currentText(), u"2547"_s);
+        QCOMPARE(work->currentText(), u"2547"_s);
+        QCOMPARE(boy->currentText(), u"2517"_s);
+        QCOMPARE(girl->currentText(), u"2517"_s);
+
+        const auspice::AuspiceState &a = w.auspiceTab()->state();
+        QCOMPARE(a.LabelRasibonYearProcess, u"1"_s);
+        QCOMPARE(a.LabelRasirangYearProcess, u"9"_s);
+        QCOMPARE(a.ComboBoxYearProcess, u"วอก"_s);
+        QCOMPARE(a.Labelchongyear, u"3"_s);
+        QCOMPARE(a.Labelevilyeartreasury, u"8"_s);
+        QCOMPARE(a.Labelevilyearmaster, u"7"_s);
+        QCOMPARE(a.Labelevilyearmeans, u"6"_s);
+        QCOMPARE(a.LabelTidTodToy, u"0"_s);
+
+        // 2517: stem 1, branch 3 (ขาล) for groom and bride alike.
+        const marriage::MarriageState &m = w.marriageTab()->state();
+        QCOMPARE(m.ComboBoxYearBoy1, u"1"_s);
+        QCOMPARE(m.ComboBoxYearBoy2, u"3"_s);
+        QCOMPARE(m.ComboBoxYearGirl1, u"1"_s);
+        QCOMPARE(m.ComboBoxYearGirl2, u"3"_s);
+        auto *boyStem = w.findChild<QLabel *>(u"ImageYearBoy1"_s);
+        auto *girlBranch = w.findChild<QLabel *>(u"Imageyeargirl2"_s);
+        QCOMPARE(boyStem->toolTip(), u"1"_s);
+        QCOMPARE(shownColour(boyStem), ProgramFolderFixture::colourOf(u"OS1.bmp"_s));
+        QCOMPARE(girlBranch->toolTip(), u"3"_s);
+        QCOMPARE(shownColour(girlBranch), ProgramFolderFixture::colourOf(u"BS3.bmp"_s));
+        QCOMPARE(w.findChild<QLabel *>(u"LabelnameYearBoy"_s)->text(), u"ขาล"_s);
+        QCOMPARE(w.findChild<QLabel *>(u"Labelnameyeargirl"_s)->text(), u"ขาล"_s);
+
+        QCOMPARE(w.coinTab()->comboBoxMM()->currentText(), u"03 = มีนาคม"_s);
+        QCOMPARE(w.coinTab()->comboBoxDD()->currentText(), u"05"_s);
+        const QString notice = w.auspiceTab()->rightsNotice()->text();
+        QCOMPARE(w.marriageTab()->rightsNotice()->text(), notice);
+        QCOMPARE(w.coinTab()->rightsNotice()->text(), notice);
+        QCOMPARE(w.shellState().LabelFirstStart, u"No"_s);
+
+        QCOMPARE(ownSetting(u"Application"_s, u"Run"_s), u"True"_s);
+        QCOMPARE(ownSetting(u"DIR"_s, u"Current"_s), QDir::toNativeSeparators(fx.program()));
+        QCOMPARE(shownColour(w.coinTab()->imageSetupPrinter()),
+                 ProgramFolderFixture::colourOf(u"portrait1.bmp"_s));
+
+        // A later activation (back from a preview) changes nothing.
+        const QStringList before = snapshot(w);
+        w.coinTab()->comboBoxYY()->setEditText(u"2550"_s);
+        QEvent deactivate(QEvent::WindowDeactivate);
+        QCoreApplication::sendEvent(&w, &deactivate);
+        w.FormActivate();
+        w.coinTab()->comboBoxYY()->setEditText(u"2547"_s);
+        QCOMPARE(snapshot(w), before);
+    }
+
+    void buddhistSystemCalendarGivesTheSameYears()
+    {
+        // A system whose calendar already counts Buddhist years.
+        ProgramFolderFixture fx;
+        shell::MainWindow w;
+        w.setToday([] { return QDate(2547, 3, 5); });
+        w.FormActivate();
+        QCOMPARE(w.auspiceTab()->comboBoxBudhaYearProcess()->currentText(), u"2547"_s);
+        QCOMPARE(w.marriageTab()->comboBoxYearBoy()->currentText(), u"2517"_s);
+    }
+
+    void withoutTheIndexTheProgramEnds()
+    {
+        ProgramFolderFixture fx;
+        QFile::remove(fx.programFile(u"HOROSCOPE.INI"_s));
+        shell::MainWindow w;
+        QSignalSpy closed(&w, &shell::MainWindow::closed);
+        w.show();
+        w.FormActivate();
+        QCOMPARE(fx.errors, QStringList{u"โปรแกรมไม่สามารถทำงานได้"_s});
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(w.exitCode(), 1);
+        QCOMPARE(ownSetting(u"Application"_s, u"Run"_s), u"False"_s);
+    }
+
+    void aYearRangeThatIsNotANumberStopsAndRetries()
+    {
+        ProgramFolderFixture fx;
+        fx.writeIndex({u"[DATA CALENDAR]"_s, u"25x7    2600   Calendar1.TXT"_s, u"[END OF DATA]"_s});
+        shell::MainWindow w;
+        w.setToday([] { return QDate(2004, 3, 5); });
+        w.FormActivate();
+        QCOMPARE(fx.errors, QStringList{u"'25x7' is not a valid integer value"_s});
+        QCOMPARE(w.coinTab()->comboBoxYY()->count(), 0);
+        QCOMPARE(w.auspiceTab()->comboBoxBudhaYearProcess()->currentText(), QString());
+        QCOMPARE(w.shellState().LabelFirstStart, u"Yes"_s);
+
+        // The activation that follows the closed error box does not show it
+        // again...
+        w.FormActivate();
+        QCOMPARE(fx.errors.size(), 1);
+
+        // ...but coming back to the window runs the steps again.
+        fx.writeIndex({u"[DATA CALENDAR]"_s, u"2467    2600   Calendar1.TXT"_s, u"[END OF DATA]"_s});
+        QEvent deactivate(QEvent::WindowDeactivate);
+        QCoreApplication::sendEvent(&w, &deactivate);
+        w.FormActivate();
+        QCOMPARE(fx.errors.size(), 1);
+        QCOMPARE(w.coinTab()->comboBoxYY()->count(), 132);
+        QCOMPARE(w.shellState().LabelFirstStart, u"No"_s);
+    }
+
+    void aMissingPictureStopsAndTheListsAreNotDoubled()
+    {
+        ProgramFolderFixture fx;
+        QFile::remove(fx.programFile(u"BS3.bmp"_s));
+        shell::MainWindow w;
+        w.setToday([] { return QDate(2004, 3, 5); });
+        w.FormActivate();
+        QCOMPARE(fx.errors.size(), 1);
+        QVERIFY(fx.errors.first().contains(u"BS3.bmp"_s));
+        QCOMPARE(w.shellState().LabelFirstStart, u"Yes"_s);
+        // The groom's holders were written before the picture failed.
+        QCOMPARE(w.marriageTab()->state().ComboBoxYearBoy2, u"3"_s);
+        QCOMPARE(w.auspiceTab()->state().Labelchongyear, QString());
+
+        fx.writePicture(u"BS3.bmp"_s);
+        QEvent deactivate(QEvent::WindowDeactivate);
+        QCoreApplication::sendEvent(&w, &deactivate);
+        w.FormActivate();
+        QCOMPARE(w.shellState().LabelFirstStart, u"No"_s);
+        QCOMPARE(w.coinTab()->comboBoxYY()->count(), 132);
+        QCOMPARE(w.auspiceTab()->state().Labelchongyear, u"3"_s);
+    }
+
+    // The print options come back from the settings; checking a box runs
+    // the same handling as a click, which writes both options.
+    void printOptionsAreRestored_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<bool>("landscape");
+        QTest::addColumn<bool>("center");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("first run") << QByteArray() << false << false << u"portrait1.bmp"_s;
+        QTest::newRow("both") << QByteArray("[Options]\r\nLandscape=True\r\nCenterOnPage=True\r\n")
+                              << true << true << u"portrait4.bmp"_s;
+        QTest::newRow("lower-case true is not true")
+            << QByteArray("[Options]\r\nLandscape=true\r\nCenterOnPage=True\r\n") << false << true
+            << u"portrait2.bmp"_s;
+    }
+
+    void printOptionsAreRestored()
+    {
+        QFETCH(QByteArray, settings);
+        QFETCH(bool, landscape);
+        QFETCH(bool, center);
+        QFETCH(QString, picture);
+        ProgramFolderFixture fx;
+        if (!settings.isEmpty()) {
+            QFile f(fx.systemFile(u"TovaneAuspice.ini"_s));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(settings);
+        }
+        shell::MainWindow w;
+        w.FormActivate();
+        QCOMPARE(w.coinTab()->checkBoxLandscape()->isChecked(), landscape);
+        QCOMPARE(w.coinTab()->checkBoxCenterOnPage()->isChecked(), center);
+        QCOMPARE(shownColour(w.coinTab()->imageSetupPrinter()), ProgramFolderFixture::colourOf(picture));
+        if (settings.isEmpty())
+            QCOMPARE(ownSetting(u"Options"_s, u"Landscape"_s), QString());
+    }
+
+    void clickingAPlacementBox_data()
+    {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QString>("landscape");
+        QTest::addColumn<QString>("center");
+        QTest::newRow("upright") << QStringList{u"CheckBoxLandscape"_s} << u"portrait3.bmp"_s
+                                 << u"True"_s << u"False"_s;
+        QTest::newRow("centre only") << QStringList{u"CheckBoxCenterOnPage"_s} << u"portrait2.bmp"_s
+                                     << u"False"_s << u"True"_s;
+        QTest::newRow("both") << QStringList{u"CheckBoxLandscape"_s, u"CheckBoxCenterOnPage"_s}
+                              << u"portrait4.bmp"_s << u"True"_s << u"True"_s;
+        QTest::newRow("both, then neither")
+            << QStringList{u"CheckBoxLandscape"_s, u"CheckBoxCenterOnPage"_s, u"CheckBoxLandscape"_s,
+                           u"CheckBoxCenterOnPage"_s}
+            << u"portrait1.bmp"_s << u"False"_s << u"False"_s;
+    }
+
+    void clickingAPlacementBox()
+    {
+        QFETCH(QStringList, clicks);
+        QFETCH(QString, picture);
+        QFETCH(QString, landscape);
+        QFETCH(QString, center);
+        ProgramFolderFixture fx;
+        // Other lines of the settings file survive every write.
+        QFile f(fx.systemFile(u"TovaneAuspice.ini"_s));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("; kept\r\n[Other]\r\nKey=\xa1\r\n");
+        f.close();
+        shell::MainWindow w;
+        w.show();
+        w.FormActivate();
+        for (const QString &name : clicks)
+            QTest::mouseClick(w.findChild<QCheckBox *>(name), Qt::LeftButton, {}, QPoint(5, 8));
+        QCOMPARE(shownColour(w.coinTab()->imageSetupPrinter()), ProgramFolderFixture::colourOf(picture));
+        QCOMPARE(ownSetting(u"Options"_s, u"Landscape"_s), landscape);
+        QCOMPARE(ownSetting(u"Options"_s, u"CenterOnPage"_s), center);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().startsWith("; kept\r\n[Other]\r\nKey=\xa1\r\n"));
+    }
+
+    void aMissingPlacementPictureStillKeepsTheChoice()
+    {
+        ProgramFolderFixture fx;
+        shell::MainWindow w;
+        w.FormActivate();
+        QFile::remove(fx.programFile(u"portrait3.bmp"_s));
+        const QRgb before = shownColour(w.coinTab()->imageSetupPrinter());
+        w.coinTab()->checkBoxLandscape()->setChecked(true);
+        QCOMPARE(fx.errors.size(), 1);
+        QVERIFY(fx.errors.first().contains(u"portrait3.bmp"_s));
+        QCOMPARE(shownColour(w.coinTab()->imageSetupPrinter()), before);
+        QCOMPARE(ownSetting(u"Options"_s, u"Landscape"_s), u"True"_s);
+    }
+
+    // The update script goes only from the companion's own folder.
+    void endOfRun_data()
+    {
+        QTest::addColumn<QByteArray>("companion"); // "tovane.ini"; %1 = companion folder
+        QTest::addColumn<bool>("scriptDeleted");
+        QTest::newRow("named folder") << QByteArray("[DIR]\r\nCurrent=%1\r\n") << true;
+        QTest::newRow("no DIR section") << QByteArray("[Other]\r\nx=1\r\n") << false;
+        QTest::newRow("no tovane.ini") << QByteArray() << false;
+    }
+
+    void endOfRun()
+    {
+        QFETCH(QByteArray, companion);
+        QFETCH(bool, scriptDeleted);
+        ProgramFolderFixture fx;
+        QDir(fx.root.path()).mkpath(u"companion"_s);
+        const QString companionDir = fx.root.filePath(u"companion"_s);
+        for (const QString &path : {companionDir + u"/ATTOVANE.BAT"_s, companionDir + u"/keep.txt"_s,
+                                    fx.programFile(u"attovane.bat"_s), fx.systemFile(u"attovane.bat"_s)}) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        if (!companion.isEmpty()) {
+            QFile f(fx.systemFile(u"tovane.ini"_s));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QString::fromLatin1(companion).arg(companionDir).toUtf8());
+        }
+        shell::MainWindow w;
+        w.FormActivate();
+        w.close();
+        QCOMPARE(QFile::exists(companionDir + u"/ATTOVANE.BAT"_s), !scriptDeleted);
+        QVERIFY(QFile::exists(companionDir + u"/keep.txt"_s));
+        QVERIFY(QFile::exists(fx.programFile(u"attovane.bat"_s)));
+        QVERIFY(QFile::exists(fx.systemFile(u"attovane.bat"_s)));
+        QCOMPARE(ownSetting(u"Application"_s, u"Run"_s), u"False"_s);
+        QCOMPARE(fx.errors, QStringList());
+    }
+};
+
+QTEST_MAIN(TestStartUp)
+#include "tst_startup.moc"
