@@ -11,7 +11,7 @@ PACKAGES=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     libswe-dev libbenchmark-dev
-    fonts-thai-tlwg fonts-noto-cjk
+    fonts-thai-tlwg fonts-noto-cjk fonts-dejavu-core
 )
 
 missing=()
