@@ -1,0 +1,96 @@
+// Loading a calendar file of 134 years (about 49,000 day lines) and looking
+// up a day near its end, each measured against the baseline of reading the
+// same bytes and splitting them into lines.
+//
+//   bench_calendar              the three measurements
+//   Goals: load <= 2 x baseline, lookup <= 1 x baseline.
+
+#include "calendar/CalendarData.h"
+#include "platform/CodePageText.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDate>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Fixture
+{
+    QTemporaryDir dir;
+    QString path;
+    QString lastYear, lastMonth, lastDay;
+
+    Fixture()
+    {
+        path = dir.filePath(u"Calendar134.TXT"_s);
+        QStringList lines{u"Year(4) Month(2) Date(2) Years(2) ZodiacOnYearBelowYear(4) "
+                          "ZodiacOnMonthBelowMonth(4) ZodiacOnDateBelowDate(4) Time(5) "
+                          "(**=LargeFestival/*=SmallFestival) {Calendar=Full} {benchmark}"_s};
+        const QDate first(1924, 1, 1), end(2058, 1, 1);
+        const qint64 anchor = QDate(2000, 1, 1).toJulianDay();
+        for (QDate d = first; d < end; d = d.addDays(1)) {
+            const qint64 k = d.toJulianDay() - anchor;
+            const int stem = int(((k + 4) % 10 + 10) % 10) + 1;
+            const int branch = int(((k + 6) % 12 + 12) % 12) + 1;
+            lines << u"%1 %2 %3 41 0105 0303 %4%5 15:27"_s.arg(d.year() + 543)
+                         .arg(d.month(), 2, 10, QLatin1Char('0'))
+                         .arg(d.day(), 2, 10, QLatin1Char('0'))
+                         .arg(stem, 2, 10, QLatin1Char('0'))
+                         .arg(branch, 2, 10, QLatin1Char('0'));
+        }
+        platform::writeTextLines(path, lines);
+        lastYear = u"2600"_s;
+        lastMonth = u"12"_s;
+        lastDay = u"20"_s;
+    }
+};
+
+Fixture &fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+// Baseline: the file's bytes read and split into lines.
+void BM_ReadAndSplitBytes(benchmark::State &state)
+{
+    const QString path = fixture().path;
+    for (auto _ : state) {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        const QList<QByteArray> lines = platform::splitLineBytes(file.readAll());
+        benchmark::DoNotOptimize(lines.size());
+    }
+}
+BENCHMARK(BM_ReadAndSplitBytes)->Unit(benchmark::kMillisecond);
+
+void BM_LoadCalendarFile(benchmark::State &state)
+{
+    const QString path = fixture().path;
+    const calendar::LoadInteraction ui;
+    for (auto _ : state) {
+        calendar::CalendarData data;
+        benchmark::DoNotOptimize(data.LoadCalendarFile(path, ui));
+        benchmark::DoNotOptimize(data.listboxcalendar.size());
+    }
+}
+BENCHMARK(BM_LoadCalendarFile)->Unit(benchmark::kMillisecond);
+
+void BM_FindCalendarDayNearTheEnd(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    calendar::CalendarData data;
+    data.LoadCalendarFile(f.path, {});
+    for (auto _ : state)
+        benchmark::DoNotOptimize(data.FindCalendarDay(f.lastYear, f.lastMonth, f.lastDay));
+    state.counters["lines"] = double(data.listboxcalendar.size());
+}
+BENCHMARK(BM_FindCalendarDayNearTheEnd)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
