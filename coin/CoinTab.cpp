@@ -1,5 +1,6 @@
 #include "CoinTab.h"
 
+#include "gui/Pictures.h"
 #include "gui/TabChrome.h"
 #include "zodiac/ZodiacVocabulary.h"
 
@@ -85,7 +86,8 @@ CoinTab::CoinTab(QWidget *parent)
     m_printerDialog->setText(u"Setup"_s);
     m_printerDialog->setToolTip(u"Printer Setup"_s);
     m_printerDialog->setAutoRaise(true);
-    m_printerDialog->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    m_printerDialog->setIcon(gui::glyphIcon(
+        u"glyph_printer.bmp"_s, style()->standardIcon(QStyle::SP_FileDialogDetailedView)));
     m_printerDialog->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_printerDialog->setGeometry(72, 318, 70, 24);
 

@@ -32,6 +32,15 @@ QPixmap loadPicture(const QString &name)
     return pixmap;
 }
 
+QIcon glyphIcon(const QString &name, const QIcon &fallback)
+{
+    QPixmap pixmap;
+    const QString path = findPicture(name);
+    if (path.isEmpty() || !pixmap.load(path))
+        return fallback;
+    return QIcon(pixmap);
+}
+
 void showPicture(QLabel *image, const QString &name)
 {
     const QPixmap pixmap = loadPicture(name);

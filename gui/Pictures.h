@@ -7,6 +7,7 @@
 // handler stops there (inside the handler guard) and the control keeps the
 // picture it had.
 
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 
@@ -33,6 +34,10 @@ QString findPicture(const QString &name);
 
 // Loads a picture; throws PictureError when it is missing or unreadable.
 QPixmap loadPicture(const QString &name);
+
+// A button glyph from the program's folder; the fallback when it is not
+// there (a glyph is decoration: its absence never stops anything).
+QIcon glyphIcon(const QString &name, const QIcon &fallback);
 
 // Loads a picture into a picture control (stretched into its box).
 void showPicture(QLabel *image, const QString &name);

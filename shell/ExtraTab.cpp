@@ -2,6 +2,7 @@
 
 #include "DocumentViewer.h"
 #include "gui/HandlerGuard.h"
+#include "gui/Pictures.h"
 #include "platform/SystemFolder.h"
 
 #include <QDir>
@@ -63,6 +64,8 @@ ExtraTab::ExtraTab(QWidget *parent)
     const QStringList captions{u"Zuvuruv Version History"_s,
                                u"พิธีเสริมมงคล และพิธีล้างปรับสภาพ"_s,
                                u"โปรแกรมโหราศาสตร์ TOVANE"_s};
+    const QStringList glyphs{u"glyph_history.bmp"_s, u"glyph_ceremony.bmp"_s,
+                             u"glyph_tovane.bmp"_s};
     const QList<void (ExtraTab::*)()> handlers{&ExtraTab::BitBtnFile1Click,
                                                &ExtraTab::BitBtnFile2Click,
                                                &ExtraTab::BitBtnFile3Click};
@@ -70,7 +73,8 @@ ExtraTab::ExtraTab(QWidget *parent)
         const int top = 92 + i * 48;
         auto *button = new QToolButton(this);
         button->setObjectName(u"BitBtnFile%1"_s.arg(i + 1));
-        button->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+        button->setIcon(gui::glyphIcon(glyphs.at(i),
+                                       style()->standardIcon(QStyle::SP_FileDialogContentsView)));
         button->setIconSize(QSize(28, 28));
         button->setToolTip(documentNames().at(i));
         button->setGeometry(8, top, 40, 40);
