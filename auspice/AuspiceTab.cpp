@@ -1,6 +1,7 @@
 #include "AuspiceTab.h"
 
 #include "gui/Branding.h"
+#include "gui/Controls.h"
 #include "gui/TabChrome.h"
 
 #include <QCheckBox>
@@ -30,12 +31,8 @@ AuspiceTab::AuspiceTab(QWidget *parent)
     auto *yearLabel = new QLabel(u"ปีที่ดำเนินการ"_s, m_information);
     yearLabel->setObjectName(u"LabelBudhaYearProcess"_s);
     yearLabel->setGeometry(8, 226, 90, 20);
-    m_comboBoxBudhaYearProcess = new QComboBox(m_information);
-    m_comboBoxBudhaYearProcess->setObjectName(u"ComboBoxBudhaYearProcess"_s);
-    m_comboBoxBudhaYearProcess->setEditable(true);
-    m_comboBoxBudhaYearProcess->setInsertPolicy(QComboBox::NoInsert);
-    m_comboBoxBudhaYearProcess->setToolTip(u"ปี พ.ศ."_s);
-    m_comboBoxBudhaYearProcess->setGeometry(100, 224, 78, 22);
+    m_comboBoxBudhaYearProcess = gui::addListBox(m_information, u"ComboBoxBudhaYearProcess"_s, {},
+                                                 {100, 224, 78, 22}, u"ปี พ.ศ."_s);
 
     m_pagePreview = gui::addPagePreviewCheckBox(this, u"CheckBoxPagePreview1"_s);
     m_buttonClose = gui::addCloseButton(this, u"ButtonClose"_s);

@@ -1,5 +1,6 @@
 #include "CoinTab.h"
 
+#include "gui/Controls.h"
 #include "gui/Pictures.h"
 #include "gui/TabChrome.h"
 #include "zodiac/ZodiacVocabulary.h"
@@ -16,23 +17,6 @@
 using namespace Qt::StringLiterals;
 
 namespace coin {
-
-namespace {
-
-QComboBox *dateBox(QWidget *parent, const QString &name, const QStringList &items,
-                   const QRect &geometry)
-{
-    auto *box = new QComboBox(parent);
-    box->setObjectName(name);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->addItems(items);
-    box->setCurrentIndex(-1);
-    box->setGeometry(geometry);
-    return box;
-}
-
-} // namespace
 
 CoinTab::CoinTab(QWidget *parent)
     : QWidget(parent)
@@ -52,10 +36,10 @@ CoinTab::CoinTab(QWidget *parent)
     QStringList days;
     for (int d = 1; d <= 31; ++d)
         days << u"%1"_s.arg(d, 2, 10, QLatin1Char('0'));
-    m_comboBoxDD = dateBox(datePanel, u"ComboBoxDD"_s, days, QRect(36, 22, 44, 22));
-    m_comboBoxMM = dateBox(datePanel, u"ComboBoxMM"_s, zodiac::MonthComboItems(),
+    m_comboBoxDD = gui::addListBox(datePanel, u"ComboBoxDD"_s, days, QRect(36, 22, 44, 22));
+    m_comboBoxMM = gui::addListBox(datePanel, u"ComboBoxMM"_s, zodiac::MonthComboItems(),
                            QRect(82, 22, 112, 22));
-    m_comboBoxYY = dateBox(datePanel, u"ComboBoxYY"_s, {}, QRect(196, 22, 62, 22));
+    m_comboBoxYY = gui::addListBox(datePanel, u"ComboBoxYY"_s, {}, QRect(196, 22, 62, 22));
 
     // Print options: a picture of how the envelope lies in the tray, two
     // check boxes that say so, and the printer set-up.

@@ -1,5 +1,6 @@
 #include "MarriageTab.h"
 
+#include "gui/Controls.h"
 #include "gui/Pictures.h"
 #include "gui/TabChrome.h"
 #include "zodiac/Conversion.h"
@@ -16,17 +17,6 @@ using namespace Qt::StringLiterals;
 namespace marriage {
 
 namespace {
-
-QComboBox *yearBox(QWidget *parent, const QString &name, const QRect &geometry)
-{
-    auto *box = new QComboBox(parent);
-    box->setObjectName(name);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->setToolTip(u"ปี พ.ศ."_s);
-    box->setGeometry(geometry);
-    return box;
-}
 
 QLabel *label(QWidget *parent, const QString &name, const QString &text, const QPoint &at)
 {
@@ -56,9 +46,9 @@ MarriageTab::MarriageTab(QWidget *parent)
                               u"Label10"_s});
 
     label(this, u"LabelYearBoy"_s, u"ปีเกิด    เจ้าบ่าว"_s, {8, 97});
-    m_yearBoy = yearBox(this, u"ComboBoxYearBoy"_s, {90, 94, 78, 21});
+    m_yearBoy = gui::addListBox(this, u"ComboBoxYearBoy"_s, {}, {90, 94, 78, 21}, u"ปี พ.ศ."_s);
     label(this, u"LabelYearGirl"_s, u"เจ้าสาว"_s, {47, 121});
-    m_yearGirl = yearBox(this, u"ComboBoxYearGirl"_s, {90, 119, 78, 21});
+    m_yearGirl = gui::addListBox(this, u"ComboBoxYearGirl"_s, {}, {90, 119, 78, 21}, u"ปี พ.ศ."_s);
 
     // The groom's and bride's signs: stem picture / branch picture, name.
     auto *signs = new QFrame(this);
