@@ -1,15 +1,28 @@
 #pragma once
-// The ceremony and house auspice tab (tab sheet TabSheetAuspice1).
+// The ceremony and house auspice tab (tab sheet TabSheetAuspice1): three
+// directions of the site, the birth-year branches of one or two persons,
+// the year of the work; "คำนวณฤกษ์" reckons and puts out the report.
+//
+// The widgets only carry texts to and from the tab's state; the rules live
+// in AuspiceInputs, AuspiceCalculation and AuspicePage.
 
 #include "AuspiceState.h"
+#include "zodiac/DirectionState.h"
 
+#include <QDate>
 #include <QWidget>
+
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QPushButton;
+class QToolButton;
+
+namespace report { class PreviewWindow; }
 
 namespace auspice {
 
@@ -23,17 +36,55 @@ public:
     QPushButton *closeButton() const { return m_buttonClose; }
     QCheckBox *pagePreview() const { return m_pagePreview; }
     QLabel *rightsNotice() const { return m_notice; }
-    QComboBox *comboBoxBudhaYearProcess() const { return m_comboBoxBudhaYearProcess; }
+    QComboBox *comboBoxBudhaYearProcess() const { return m_year; }
+    QPushButton *calculateButton() const { return m_calculate; }
 
     AuspiceState &state() { return m_state; }
 
+    // The year of the work's text in the list and in the state.
+    void setYearOfWorkText(const QString &year);
+
+    // Where the report is previewed, and what the page's credit line and
+    // date take from outside.
+    void setReportWindow(report::PreviewWindow *window) { m_reportWindow = window; }
+    void setToday(std::function<QDate()> today) { m_today = std::move(today); }
+    void setWindowCaption(const QString &caption) { m_windowCaption = caption; }
+
+    // Handlers.
+    void ButtoncalculateauspiceClick();
+    void ButtonPrintauspiceClick();
+    void StepClick(zodiac::Direction direction, bool increase);
+    void StepSizeClick(zodiac::Direction direction);
+
+    // Texts of the visible inputs into the state, and back.
+    void readInputs();
+    void showInputs();
+
 private:
+    struct DirectionControls
+    {
+        QLineEdit *edit = nullptr;
+        QToolButton *increase = nullptr;
+        QToolButton *decrease = nullptr;
+        QToolButton *step = nullptr;
+    };
+
+    void addDirectionRow(zodiac::Direction direction, const QString &caption, int top);
+
     AuspiceState m_state;
-    QComboBox *m_comboBoxBudhaYearProcess = nullptr;
+    DirectionControls m_directions[3];
     QFrame *m_information = nullptr;
+    QComboBox *m_person1 = nullptr;
+    QComboBox *m_person2 = nullptr;
+    QComboBox *m_year = nullptr;
     QCheckBox *m_pagePreview = nullptr;
+    QPushButton *m_calculate = nullptr;
+    QPushButton *m_print = nullptr;
     QPushButton *m_buttonClose = nullptr;
     QLabel *m_notice = nullptr;
+    report::PreviewWindow *m_reportWindow = nullptr;
+    std::function<QDate()> m_today = [] { return QDate::currentDate(); };
+    QString m_windowCaption;
 };
 
 } // namespace auspice

@@ -190,13 +190,13 @@ void MainWindow::runStartUpSteps()
     zodiac::CurrentBuddhistYear(m_today(), thisYear);
     const QString thirtyYearsAgo = zodiac::IntToStr(zodiac::StrToInt(thisYear) - 30);
     m_coinTab->comboBoxYY()->setEditText(thisYear);
-    m_auspiceTab->comboBoxBudhaYearProcess()->setEditText(thisYear);
+    m_auspiceTab->setYearOfWorkText(thisYear);
     m_marriageTab->comboBoxYearBoy()->setEditText(thirtyYearsAgo);
     m_marriageTab->comboBoxYearGirl()->setEditText(thirtyYearsAgo);
 
     // 12–16: the year of the work, the groom and the bride, the year's
     // clash and evil branches and its decline degree.
-    auspice::SetYearOfWorkCodes(auspice, m_auspiceTab->comboBoxBudhaYearProcess()->currentText());
+    auspice::SetYearOfWorkCodes(auspice, auspice.ComboBoxBudhaYearProcess);
     m_marriageTab->ApplyBirthYear(marriage::Spouse::Groom);
     m_marriageTab->ApplyBirthYear(marriage::Spouse::Bride);
     auspice::SetYearOfWorkRelations(auspice);

@@ -1,0 +1,183 @@
+#include <QtTest>
+
+#include "auspice/AuspiceState.h"
+#include "cli/AuspiceCommand.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Result
+{
+    int status = -1;
+    QString out;
+    QString err;
+    QJsonObject json() const { return QJsonDocument::fromJson(out.toUtf8()).object(); }
+};
+
+// The real data the build puts into the program's folder.
+const QString kProgramFolder = QStringLiteral(ZUVURUV_PROGRAM_DIR);
+
+Result runCli(const QStringList &args, const QString &programFolder = kProgramFolder,
+              const QString &workingFolder = QDir::tempPath())
+{
+    Result r;
+    QTextStream out(&r.out);
+    QTextStream err(&r.err);
+    cli::Environment env{programFolder, workingFolder, QDate(2024, 3, 5)};
+    r.status = cli::run(args, env, out, err);
+    return r;
+}
+
+QStringList baseArgs()
+{
+    return {u"auspice"_s,   u"--back"_s,    u"45"_s,   u"--prominent"_s, u"45"_s,
+            u"--perform"_s, u"45"_s,        u"--person1"_s, u"01"_s,     u"--person2"_s,
+            u"none"_s,      u"--year"_s,    u"2567"_s, u"--date"_s,      u"2024-03-05"_s};
+}
+
+QStringList with(QStringList args, const QString &option, const QString &value)
+{
+    const qsizetype i = args.indexOf(option);
+    if (i >= 0)
+        args[i + 1] = value;
+    else
+        args << option << value;
+    return args;
+}
+
+QStringList without(QStringList args, const QString &option)
+{
+    const qsizetype i = args.indexOf(option);
+    args.remove(i, 2);
+    return args;
+}
+
+} // namespace
+
+class TestCli : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void refusals_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("option");
+        const QStringList json = baseArgs() << u"--json"_s;
+        QTest::newRow("year outside the list") << with(json, u"--year"_s, u"2600"_s) << u"--year"_s;
+        QTest::newRow("year with a blank") << with(json, u"--year"_s, u" 2567"_s) << u"--year"_s;
+        QTest::newRow("degree 45.0") << with(json, u"--back"_s, u"45.0"_s) << u"--back"_s;
+        QTest::newRow("degree 360") << with(json, u"--prominent"_s, u"360"_s) << u"--prominent"_s;
+        QTest::newRow("degree not a number") << with(json, u"--perform"_s, u"abc"_s) << u"--perform"_s;
+        QTest::newRow("person 13") << with(json, u"--person1"_s, u"13"_s) << u"--person1"_s;
+        QTest::newRow("person 1 digit") << with(json, u"--person1"_s, u"1"_s) << u"--person1"_s;
+        QTest::newRow("person 2 empty") << with(json, u"--person2"_s, QString()) << u"--person2"_s;
+        QTest::newRow("person 2 00") << with(json, u"--person2"_s, u"00"_s) << u"--person2"_s;
+        QTest::newRow("missing year") << without(json, u"--year"_s) << u"--year"_s;
+        QTest::newRow("unknown option") << (QStringList(json) << u"--foo"_s << u"1"_s) << u"--foo"_s;
+        QTest::newRow("neither json nor pdf") << baseArgs() << u"--json/--pdf"_s;
+        QTest::newRow("both json and pdf") << (QStringList(json) << u"--pdf"_s << u"x.pdf"_s)
+                                           << u"--json/--pdf"_s;
+        QTest::newRow("bad date") << with(json, u"--date"_s, u"2024-13-01"_s) << u"--date"_s;
+    }
+
+    void refusals()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, option);
+        const Result r = runCli(args);
+        QCOMPARE(r.status, 2);
+        QVERIFY2(r.err.startsWith(u"zuvuruv-cli: "_s + option + u": "_s), qPrintable(r.err));
+        QCOMPARE(r.err.count(u'\n'), 1);
+        QVERIFY(r.out.isEmpty());
+    }
+
+    // Back of house 45 in 2567 (stem 1, branch 5), person ชวด, no second
+    // person, on 5 March 2024.
+    void jsonHoldsFieldsAndReport()
+    {
+        const Result r = runCli(baseArgs() << u"--json"_s);
+        QCOMPARE(r.status, 0);
+        QVERIFY(r.err.isEmpty());
+        const QJsonObject fields = r.json().value(u"fields"_s).toObject();
+        const QJsonObject report = r.json().value(u"report"_s).toObject();
+        const QList<std::pair<QString, QString>> expectedFields{
+            {u"LabelRasibonYearProcess"_s, u"1"_s},
+            {u"LabelRasirangYearProcess"_s, u"5"_s},
+            {u"ComboBoxYearProcess"_s, u"มะโรง"_s},
+            {u"Labelcodeaspectbackofhome1"_s, u"2"_s},
+            {u"Labelcodeaspectbackofhome2"_s, u"3"_s},
+            {u"Labelcodeperson1"_s, u"1"_s},
+            {u"Labelcodeperson2"_s, QString()},
+            {u"ComboBoxperson1"_s, u"ชวด"_s},
+            {u"Labelyearstar"_s, u"3"_s},
+            {u"Labelwarning5"_s, u"270"_s},
+            {u"Labelmonthstar1"_s, u"4"_s},
+        };
+        for (const auto &[name, value] : expectedFields)
+            QCOMPARE(fields.value(name).toString(), value);
+        QCOMPARE(fields.size(), qsizetype(auspice::AuspiceState::fields().size()));
+
+        const QList<std::pair<QString, QString>> expectedItems{
+            {u"QRLabelPrev1"_s, u"เอียงถอย"_s},
+            {u"QRLabelBack1"_s, u"เอียงหน้า"_s},
+            {u"QRImageaspectbackofhome"_s, u"C45.bmp"_s},
+            {u"QRImageaspectbackofhome2"_s, u"BS3.BMP"_s},
+            {u"QRImageaspectbackofhomeNumber2"_s, u"N3.BMP"_s},
+            {u"QRLabelperson2"_s, u"(ไม่มี)"_s},
+            {u"QRImageperson2"_s, u"os0.bmp"_s},
+            {u"QRLabelcodeperson2"_s, QString()},
+            {u"QRLabelcurrentdate"_s, u"วันที่ 05/03/2567"_s},
+            {u"QRLabelyearstar1"_s, u"3"_s},
+            {u"QRLabelyearstar3"_s, u"5"_s},
+            {u"QRLabelyearstar3.color"_s, u"red"_s},
+            {u"QRLabelyearstar1.color"_s, u"normal"_s},
+            {u"QRLabelwarning5"_s, QString()},
+        };
+        for (const auto &[name, value] : expectedItems)
+            QCOMPARE(report.value(name).toString(), value);
+    }
+
+    void pdfIsWrittenRelativeToTheWorkingFolder()
+    {
+        QTemporaryDir dir;
+        QDir(dir.path()).mkdir(u"sub"_s);
+        const Result r = runCli(baseArgs() << u"--pdf"_s << u"sub/page.pdf"_s, kProgramFolder, dir.path());
+        QVERIFY2(r.status == 0, qPrintable(r.err));
+        QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+        QFile pdf(dir.filePath(u"sub/page.pdf"_s));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+    }
+
+    void missingPictureWritesNothing()
+    {
+        // A copy of the program's data without one picture the page needs.
+        QTemporaryDir program, work;
+        for (const QFileInfo &f : QDir(kProgramFolder).entryInfoList(QDir::Files)) {
+            if (f.suffix().compare(u"exe"_s, Qt::CaseInsensitive) && f.isReadable() && !f.isExecutable())
+                QFile::copy(f.filePath(), program.filePath(f.fileName()));
+        }
+        QVERIFY(QFile::remove(program.filePath(u"C45.bmp"_s)));
+        const Result r = runCli(baseArgs() << u"--pdf"_s << u"page.pdf"_s, program.path(), work.path());
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.contains(u"C45.bmp"_s), qPrintable(r.err));
+        QVERIFY(!QFile::exists(work.filePath(u"page.pdf"_s)));
+    }
+
+    void withoutTheCalendarIndex()
+    {
+        QTemporaryDir empty;
+        const Result r = runCli(baseArgs() << u"--json"_s, empty.path());
+        QCOMPARE(r.status, 1);
+        QVERIFY(r.out.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestCli)
+#include "tst_cli.moc"
