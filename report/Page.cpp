@@ -1,0 +1,171 @@
+#include "Page.h"
+
+#include <algorithm>
+
+namespace report {
+
+Page::Page(Unit unit, QMarginsF marginsMm)
+    : m_unit(unit)
+    , m_margins(marginsMm)
+{
+}
+
+Item &Page::put(Item item)
+{
+    // A name added again replaces the earlier item in its place, so the
+    // drawing order stays that of the first adding.
+    if (Item *existing = this->item(item.name)) {
+        *existing = std::move(item);
+        return *existing;
+    }
+    m_items.push_back(std::move(item));
+    return m_items.back();
+}
+
+Item &Page::addText(const QString &name, QPointF at, const QString &caption, qreal pointSize,
+                    bool bold, const QColor &colour)
+{
+    Item text;
+    text.name = name;
+    text.kind = ItemKind::Text;
+    text.rect = QRectF(at, QSizeF());
+    text.caption = caption;
+    text.fontPointSize = pointSize;
+    text.bold = bold;
+    text.colour = colour;
+    text.autoSize = true;
+    return put(std::move(text));
+}
+
+Item &Page::addFixedText(const QString &name, const QRectF &box, const QString &caption,
+                         qreal pointSize, Qt::Alignment alignment, bool bold, const QColor &colour)
+{
+    Item text;
+    text.name = name;
+    text.kind = ItemKind::Text;
+    text.rect = box;
+    text.caption = caption;
+    text.fontPointSize = pointSize;
+    text.alignment = alignment;
+    text.bold = bold;
+    text.colour = colour;
+    text.autoSize = false;
+    return put(std::move(text));
+}
+
+Item &Page::addPicture(const QString &name, const QRectF &box, const QString &pictureName,
+                       bool stretch)
+{
+    Item picture;
+    picture.name = name;
+    picture.kind = ItemKind::Picture;
+    picture.rect = box;
+    picture.pictureName = pictureName;
+    picture.stretch = stretch;
+    return put(std::move(picture));
+}
+
+Item &Page::addLine(const QString &name, QPointF from, QPointF to, qreal width)
+{
+    Item line;
+    line.name = name;
+    line.kind = ItemKind::Line;
+    // Not normalised: the line runs from the rect's top-left to its
+    // bottom-right corner, whichever way that points.
+    line.rect = QRectF(from, to);
+    line.penWidth = width;
+    return put(std::move(line));
+}
+
+Item &Page::addRectangle(const QString &name, const QRectF &box, qreal width)
+{
+    Item rectangle;
+    rectangle.name = name;
+    rectangle.kind = ItemKind::Rectangle;
+    rectangle.rect = box;
+    rectangle.penWidth = width;
+    return put(std::move(rectangle));
+}
+
+Item &Page::addCircle(const QString &name, const QRectF &box, qreal width)
+{
+    Item circle;
+    circle.name = name;
+    circle.kind = ItemKind::Circle;
+    circle.rect = box;
+    circle.penWidth = width;
+    return put(std::move(circle));
+}
+
+Item *Page::item(const QString &name)
+{
+    const auto found = std::find_if(m_items.begin(), m_items.end(),
+                                    [&name](const Item &item) { return item.name == name; });
+    return found == m_items.end() ? nullptr : &*found;
+}
+
+const Item *Page::item(const QString &name) const
+{
+    return const_cast<Page *>(this)->item(name);
+}
+
+void Page::setCaption(const QString &name, const QString &caption)
+{
+    Item *found = item(name);
+    Q_ASSERT_X(found, "report::Page::setCaption", "no item of that name");
+    if (found)
+        found->caption = caption;
+}
+
+QString Page::caption(const QString &name) const
+{
+    const Item *found = item(name);
+    Q_ASSERT_X(found, "report::Page::caption", "no item of that name");
+    return found ? found->caption : QString();
+}
+
+void Page::setPicture(const QString &name, const QString &pictureName)
+{
+    Item *found = item(name);
+    Q_ASSERT_X(found, "report::Page::setPicture", "no item of that name");
+    if (found)
+        found->pictureName = pictureName;
+}
+
+QString Page::picture(const QString &name) const
+{
+    const Item *found = item(name);
+    Q_ASSERT_X(found, "report::Page::picture", "no item of that name");
+    return found ? found->pictureName : QString();
+}
+
+void Page::setColour(const QString &name, const QColor &colour)
+{
+    Item *found = item(name);
+    Q_ASSERT_X(found, "report::Page::setColour", "no item of that name");
+    if (found)
+        found->colour = colour;
+}
+
+void Page::moveItem(const QString &name, QPointF to)
+{
+    Item *found = item(name);
+    Q_ASSERT_X(found, "report::Page::moveItem", "no item of that name");
+    if (found)
+        found->rect.moveTopLeft(to); // keeps the size (and a line's direction)
+}
+
+QStringList Page::pictureNames() const
+{
+    // Each name once, in the order of its first visible use; a picture item
+    // without a name shows nothing and needs no file.
+    QStringList names;
+    for (const Item &item : m_items) {
+        if (item.kind == ItemKind::Picture && item.visible && !item.pictureName.isEmpty()
+            && !names.contains(item.pictureName))
+            names << item.pictureName;
+    }
+    return names;
+}
+
+} // namespace report
