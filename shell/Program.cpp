@@ -1,5 +1,7 @@
 #include "Program.h"
 
+#include "auspice/AuspiceTab.h"
+
 #include <QApplication>
 #include <QFont>
 
@@ -26,6 +28,7 @@ Program::Program()
     , m_printMarryAuspice(u"FormPrintMarryAuspice"_s)
     , m_printAuspiceCoin(u"FormPrintAuspiceCoin"_s)
 {
+    m_main.auspiceTab()->setReportWindow(&m_printAuspice);
 }
 
 void Program::start()

@@ -1,10 +1,10 @@
 #pragma once
 // The program's windows, created in their fixed order: the main window
 // first, then the three report windows, which stay hidden until a tab shows
-// its page. All live until the end of the run.
+// its page in them. All live until the end of the run.
 
 #include "MainWindow.h"
-#include "ReportWindow.h"
+#include "report/Output.h"
 
 class QApplication;
 
@@ -22,15 +22,15 @@ public:
     void start();
 
     MainWindow &mainWindow() { return m_main; }
-    ReportWindow &printAuspice() { return m_printAuspice; }
-    ReportWindow &printMarryAuspice() { return m_printMarryAuspice; }
-    ReportWindow &printAuspiceCoin() { return m_printAuspiceCoin; }
+    report::PreviewWindow &printAuspice() { return m_printAuspice; }
+    report::PreviewWindow &printMarryAuspice() { return m_printMarryAuspice; }
+    report::PreviewWindow &printAuspiceCoin() { return m_printAuspiceCoin; }
 
 private:
     MainWindow m_main;
-    ReportWindow m_printAuspice;
-    ReportWindow m_printMarryAuspice;
-    ReportWindow m_printAuspiceCoin;
+    report::PreviewWindow m_printAuspice;
+    report::PreviewWindow m_printMarryAuspice;
+    report::PreviewWindow m_printAuspiceCoin;
 };
 
 } // namespace shell

@@ -37,7 +37,7 @@ private slots:
         QCOMPARE(main.windowTitle(), u"TOVANE - Zuvuruv 2.88.0"_s);
         QCOMPARE(main.size(), QSize(286, 454));
 
-        const QList<shell::ReportWindow *> reports{&program.printAuspice(),
+        const QList<report::PreviewWindow *> reports{&program.printAuspice(),
                                                    &program.printMarryAuspice(),
                                                    &program.printAuspiceCoin()};
         const QStringList names{u"FormPrintAuspice"_s, u"FormPrintMarryAuspice"_s,

@@ -1,0 +1,196 @@
+#include <QtTest>
+
+#include "auspice/AuspiceInputs.h"
+#include "auspice/AuspiceTab.h"
+#include "gui/HandlerGuard.h"
+#include "report/Output.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kProgramFolder = QStringLiteral(ZUVURUV_PROGRAM_DIR);
+
+// The tab as start-up leaves it, in a shown window, on the program's data.
+struct TabFixture
+{
+    QString oldCwd = QDir::currentPath();
+    QStringList errors;
+    gui::ErrorPresenter previous;
+    QWidget window;
+    auspice::AuspiceTab *tab = new auspice::AuspiceTab(&window);
+    report::PreviewWindow preview{u"FormPrintAuspice"_s};
+
+    explicit TabFixture(const QString &programFolder = kProgramFolder)
+    {
+        QDir::setCurrent(programFolder);
+        previous = gui::setErrorPresenter([this](QWidget *, const QString &m) { errors << m; });
+        QStringList years;
+        for (int y = 2468; y <= 2599; ++y)
+            years << QString::number(y);
+        tab->comboBoxBudhaYearProcess()->addItems(years);
+        tab->setYearOfWorkText(u"2567"_s);
+        auspice::ComboBoxBudhaYearProcessExit(tab->state(), years);
+        tab->setToday([] { return QDate(2024, 3, 5); });
+        tab->setReportWindow(&preview);
+        tab->resize(280, 400);
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+    ~TabFixture()
+    {
+        gui::setErrorPresenter(previous);
+        QDir::setCurrent(oldCwd);
+    }
+
+    QLineEdit *edit(const char *name) { return tab->findChild<QLineEdit *>(QLatin1StringView(name)); }
+    QToolButton *button(const char *name) { return tab->findChild<QToolButton *>(QLatin1StringView(name)); }
+
+    void typeAndLeave(const char *name, const QString &text)
+    {
+        QLineEdit *e = edit(name);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, text);
+        QTest::keyClick(e, Qt::Key_Tab);
+    }
+};
+
+QStringList editTexts(TabFixture &f)
+{
+    return {f.edit("Editaspectbackofhome")->text(), f.edit("Editaspectprominent")->text(),
+            f.edit("Editaspectperform")->text()};
+}
+
+} // namespace
+
+class TestAuspiceTab : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void leavingAnEmptyBackOfHomeEnablesTheCalculation()
+    {
+        TabFixture f;
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        QVERIFY(!f.tab->calculateButton()->isEnabled());
+        f.typeAndLeave("Editaspectbackofhome", QString());
+        QCOMPARE(editTexts(f), QStringList(3, u"0"_s));
+        QVERIFY(f.tab->calculateButton()->isEnabled());
+        QCOMPARE(f.tab->state().ComboBoxaspectperform, u"0"_s);
+    }
+
+    void anInvalidDegreeKeepsTheFocus()
+    {
+        TabFixture f;
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.typeAndLeave("Editaspectbackofhome", u"10"_s);
+        f.typeAndLeave("Editaspectprominent", u"45.0"_s);
+        QTRY_VERIFY(f.edit("Editaspectprominent")->hasFocus());
+        QCOMPARE(f.tab->state().ComboBoxaspectprominent, u"10"_s);
+        QCOMPARE(f.edit("Editaspectperform")->text(), u"10"_s);
+        QVERIFY(f.errors.isEmpty());
+    }
+
+    // Clicking "คำนวณฤกษ์" out of an invalid edit does nothing but put the
+    // focus back.
+    void aRefusedLeaveCancelsTheCalculation()
+    {
+        TabFixture f;
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.typeAndLeave("Editaspectbackofhome", u"20"_s);
+        QLineEdit *perform = f.edit("Editaspectperform");
+        perform->setFocus();
+        perform->selectAll();
+        QTest::keyClicks(perform, u"400"_s);
+        QTest::mouseClick(f.tab->calculateButton(), Qt::LeftButton);
+        QTRY_VERIFY(perform->hasFocus());
+        QCOMPARE(f.tab->state().Labelcodeperson1, QString());
+        QVERIFY(!f.preview.isVisible());
+    }
+
+    void stepButtons()
+    {
+        TabFixture f;
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.edit("Editaspectbackofhome")->setText(u"350"_s);
+        QTest::mouseClick(f.button("SpeedButtonIaspectbackofhome"), Qt::LeftButton);
+        QCOMPARE(editTexts(f), QStringList(3, u"35"_s));
+        QVERIFY(f.edit("Editaspectbackofhome")->hasFocus());
+        QVERIFY(f.tab->calculateButton()->isEnabled());
+
+        QToolButton *step = f.button("SpeedButtonDeffaspectperform");
+        for (const QString &expected : {u"90"_s, u"180"_s, u"1"_s, u"45"_s}) {
+            QTest::mouseClick(step, Qt::LeftButton);
+            QCOMPARE(step->text(), expected);
+        }
+        QCOMPARE(f.button("SpeedButtonDeffaspectbackofhome")->text(), u"45"_s);
+    }
+
+    // A step button of another direction moves the focus first; an invalid
+    // edit refuses and the step does nothing.
+    void aStepOutOfAnInvalidEditDoesNothing()
+    {
+        TabFixture f;
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.typeAndLeave("Editaspectbackofhome", u"10"_s);
+        QLineEdit *prominent = f.edit("Editaspectprominent");
+        prominent->setFocus();
+        prominent->selectAll();
+        QTest::keyClicks(prominent, u"045"_s);
+        QTest::mouseClick(f.button("SpeedButtonlaspectperform"), Qt::LeftButton);
+        QTRY_VERIFY(prominent->hasFocus());
+        QCOMPARE(f.edit("Editaspectperform")->text(), u"10"_s);
+    }
+
+    void calculationShowsTheReportAndRestoresThePersons()
+    {
+        TabFixture f;
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        auto *person1 = f.tab->findChild<QComboBox *>(u"ComboBoxperson1"_s);
+        person1->setEditText(u"01 = ชวด"_s);
+        f.typeAndLeave("Editaspectbackofhome", u"45"_s);
+        QTest::mouseClick(f.tab->calculateButton(), Qt::LeftButton);
+        QCOMPARE(f.errors, QStringList());
+        QVERIFY(f.preview.isVisible());
+        QVERIFY(f.preview.page());
+        QCOMPARE(f.preview.page()->caption(u"QRLabelperson1"_s), u"ชวด"_s);
+        QCOMPARE(f.preview.page()->caption(u"QRLabelperson2"_s), u"(ไม่มี)"_s);
+        QCOMPARE(f.preview.page()->caption(u"QRLabelPrev1"_s), u"เอียงถอย"_s);
+        QCOMPARE(person1->currentText(), u"01 = ชวด"_s);
+        QCOMPARE(f.tab->state().ComboBoxperson1, u"01 = ชวด"_s);
+        QCOMPARE(f.tab->state().Labelcodeperson1, u"1"_s);
+        QVERIFY(!QApplication::overrideCursor());
+        f.preview.close();
+    }
+
+    void aMissingPictureStopsTheReportOnly()
+    {
+        QTemporaryDir program;
+        for (const QFileInfo &file : QDir(kProgramFolder).entryInfoList({u"*.bmp"_s}, QDir::Files))
+            QFile::copy(file.filePath(), program.filePath(file.fileName()));
+        QFile::remove(program.filePath(u"ok.bmp"_s));
+        TabFixture f(program.path());
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.typeAndLeave("Editaspectbackofhome", u"10"_s);
+        QTest::mouseClick(f.tab->calculateButton(), Qt::LeftButton);
+        QCOMPARE(f.errors.size(), 1);
+        QVERIFY(f.errors.first().contains(u"ok.BMP"_s, Qt::CaseInsensitive));
+        QVERIFY(!f.preview.isVisible());
+        QCOMPARE(f.tab->state().ComboBoxperson1, u"01 = ชวด"_s);
+        QVERIFY(!QApplication::overrideCursor());
+        // The results are there all the same; the window stays usable.
+        QCOMPARE(f.tab->state().Labelcodeperson1, u"1"_s);
+        QVERIFY(f.tab->calculateButton()->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestAuspiceTab)
+#include "tst_auspicetab.moc"
