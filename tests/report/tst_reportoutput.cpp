@@ -1,0 +1,281 @@
+#include <QtTest>
+
+#include "ReportFixture.h"
+#include "report/Output.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+using report::Page;
+
+namespace {
+
+const QColor quarterColours[4] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+int pageObjects(const QByteArray &pdf)
+{
+    return int(QString::fromLatin1(pdf).count(QRegularExpression(u"/Type\\s*/Page\\b"_s)));
+}
+
+// The MediaBox of a PDF's page, in points.
+QSizeF mediaBox(const QByteArray &pdf)
+{
+    const auto match = QRegularExpression(u"/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)\\s*\\]"_s)
+                           .match(QString::fromLatin1(pdf));
+    return match.hasMatch() ? QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble()) : QSizeF();
+}
+
+bool isA4(QSizeF points, bool landscape)
+{
+    const QSizeF a4 = landscape ? QSizeF(842, 595) : QSizeF(595, 842);
+    return std::abs(points.width() - a4.width()) < 1 && std::abs(points.height() - a4.height()) < 1;
+}
+
+// A page with a rectangle, a text and a picture that is there.
+Page samplePage()
+{
+    Page page;
+    page.addRectangle(u"frame"_s, QRectF(0, 0, 200, 100), 2);
+    page.addText(u"title"_s, QPointF(10, 10), u"ฤกษ์ยาม"_s, 22, true);
+    page.addPicture(u"sign"_s, QRectF(50, 50, 16, 17), u"sign.bmp"_s);
+    return page;
+}
+
+} // namespace
+
+// Putting pages out: every output refuses a page whose picture cannot be
+// loaded, PDF files and printing, and the preview window.
+class TestReportOutput : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<reporttest::PictureFolder> m_folder;
+
+    QString path(const QString &name) const { return m_folder->filePath(name); }
+
+private slots:
+    void init()
+    {
+        m_folder = std::make_unique<reporttest::PictureFolder>();
+        QVERIFY(m_folder->isValid());
+        QVERIFY(reporttest::quarters(16, 16, 96, quarterColours).save(path(u"Sign.BMP"_s), "BMP"));
+        QFile broken(path(u"broken.bmp"_s));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("BM not really a bitmap");
+    }
+
+    void cleanup() { m_folder.reset(); }
+
+    void missingPictureMessageNamesTheFile()
+    {
+        QCOMPARE(report::missingPictureMessage(u"B12.BMP"_s),
+                 u"ไม่สามารถเปิดไฟล์ภาพ \"B12.BMP\" ได้ (Cannot open file \"B12.BMP\")"_s);
+    }
+
+    void findMissingPicture_data()
+    {
+        QTest::addColumn<QStringList>("pictures"); // "-" before a name hides its item
+        QTest::addColumn<QString>("missing");      // empty: none
+        QTest::newRow("all there, any letter case") << QStringList{u"sign.bmp"_s, u"SIGN.bmp"_s} << QString();
+        QTest::newRow("absent") << QStringList{u"sign.bmp"_s, u"B12.BMP"_s} << u"B12.BMP"_s;
+        QTest::newRow("the first that fails")
+            << QStringList{u"sign.bmp"_s, u"O3.BMP"_s, u"B12.BMP"_s} << u"O3.BMP"_s;
+        QTest::newRow("not a picture") << QStringList{u"Broken.BMP"_s, u"B12.BMP"_s} << u"Broken.BMP"_s;
+        QTest::newRow("a hidden item needs no file") << QStringList{u"-B12.BMP"_s, u"sign.bmp"_s} << QString();
+        QTest::newRow("an item without a picture needs no file") << QStringList{QString()} << QString();
+        QTest::newRow("a folder is not a picture") << QStringList{u"sub"_s} << u"sub"_s;
+    }
+
+    void findMissingPicture()
+    {
+        QFETCH(QStringList, pictures);
+        QFETCH(QString, missing);
+        QVERIFY(QDir(m_folder->filePath(QString())).mkpath(u"sub"_s));
+        Page page;
+        for (int i = 0; i < pictures.size(); ++i) {
+            const bool hidden = pictures[i].startsWith(u'-');
+            report::Item &item = page.addPicture(u"p%1"_s.arg(i), QRectF(0, 0, 16, 17),
+                                                 hidden ? pictures[i].mid(1) : pictures[i]);
+            item.visible = !hidden;
+        }
+        const std::optional<QString> found = report::findMissingPicture(page);
+        QCOMPARE(found.value_or(QString()), missing);
+        QCOMPARE(found.has_value(), !missing.isEmpty());
+    }
+
+    void everyOutputRefusesAPageWithAMissingPicture()
+    {
+        Page page = samplePage();
+        page.addPicture(u"absent"_s, QRectF(0, 0, 16, 17), u"B12.BMP"_s);
+        const QString message = report::missingPictureMessage(u"B12.BMP"_s);
+
+        QString error;
+        QVERIFY(!report::renderImage(page, 96, &error));
+        QCOMPARE(error, message);
+
+        const QString newPdf = path(u"new.pdf"_s);
+        QCOMPARE(report::writePdf(page, newPdf), std::optional<QString>(message));
+        QVERIFY(!QFile::exists(newPdf));
+
+        const QString oldPdf = path(u"old.pdf"_s);
+        {
+            QFile old(oldPdf);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("earlier");
+        }
+        QCOMPARE(report::writePdf(page, oldPdf), std::optional<QString>(message));
+        QCOMPARE(contents(oldPdf), QByteArray("earlier"));
+
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path(u"printed.pdf"_s));
+        QCOMPARE(report::printPage(page, printer), std::optional<QString>(message));
+        QVERIFY(!QFile::exists(path(u"printed.pdf"_s)));
+        QVERIFY(!printer.fullPage());
+
+        report::PreviewWindow window(u"FormPrintAuspice"_s);
+        QCOMPARE(window.showPage(page), std::optional<QString>(message));
+        QVERIFY(!window.isVisible());
+        QVERIFY(!window.page());
+
+        // With the picture there, the same page goes out.
+        QVERIFY(QFile::copy(path(u"Sign.BMP"_s), path(u"b12.bmp"_s)));
+        QVERIFY(report::renderImage(page, 96));
+        QCOMPARE(window.showPage(page), std::nullopt);
+        QVERIFY(window.isVisible());
+    }
+
+    void writePdfWritesOneA4Page_data()
+    {
+        QTest::addColumn<bool>("landscape");
+        QTest::addColumn<bool>("replacing");
+        QTest::newRow("portrait, new file") << false << false;
+        QTest::newRow("landscape, replacing a file") << true << true;
+    }
+
+    void writePdfWritesOneA4Page()
+    {
+        QFETCH(bool, landscape);
+        QFETCH(bool, replacing);
+        const QString pdf = path(u"page.pdf"_s);
+        if (replacing) {
+            QFile old(pdf);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("earlier");
+        }
+        Page page = samplePage();
+        page.setLandscape(landscape);
+        QCOMPARE(report::writePdf(page, pdf), std::nullopt);
+        const QByteArray written = contents(pdf);
+        QVERIFY(written.startsWith("%PDF-"));
+        QCOMPARE(pageObjects(written), 1);
+        QVERIFY2(isA4(mediaBox(written), landscape), qPrintable(QString::number(mediaBox(written).width())));
+        QCOMPARE(QDir(m_folder->filePath(QString())).entryList({u"page.pdf*"_s}, QDir::Files),
+                 QStringList{u"page.pdf"_s}); // no leftovers beside it
+    }
+
+    void writePdfReportsAFileItCannotWrite()
+    {
+        const QString pdf = path(u"no-such-folder/page.pdf"_s);
+        const std::optional<QString> error = report::writePdf(samplePage(), pdf);
+        QVERIFY(error);
+        QVERIFY2(error->contains(QDir::toNativeSeparators(pdf)), qPrintable(*error));
+        QVERIFY(!QFile::exists(pdf));
+    }
+
+    void printPageUsesTheWholeA4SheetAndRestoresThePrinter()
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path(u"printed.pdf"_s));
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        printer.setPageOrientation(QPageLayout::Portrait);
+        printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+        printer.setFullPage(false);
+        const QPageLayout before = printer.pageLayout();
+
+        Page page = samplePage();
+        page.setLandscape(true);
+        QCOMPARE(report::printPage(page, printer), std::nullopt);
+
+        const QByteArray printed = contents(path(u"printed.pdf"_s));
+        QVERIFY(printed.startsWith("%PDF-"));
+        QCOMPARE(pageObjects(printed), 1);
+        QVERIFY(isA4(mediaBox(printed), true));
+
+        QVERIFY(!printer.fullPage());
+        QVERIFY(printer.pageLayout().isEquivalentTo(before));
+        QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Portrait);
+    }
+
+    void printPageReportsAPrinterThatCannotStart_data()
+    {
+        QTest::addColumn<QString>("outputFile"); // relative to the temporary folder
+        QTest::addColumn<QString>("named");
+        QTest::newRow("a file it cannot create")
+            << u"no-such-folder/printed.pdf"_s << u"no-such-folder"_s;
+        QTest::newRow("no printer at all") << QString() << u"No printer"_s;
+    }
+
+    void printPageReportsAPrinterThatCannotStart()
+    {
+        QFETCH(QString, outputFile);
+        QFETCH(QString, named);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(outputFile.isEmpty() ? QString() : path(outputFile));
+        QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+        const std::optional<QString> error = report::printPage(samplePage(), printer);
+        QVERIFY(error);
+        QVERIFY2(error->contains(named), qPrintable(*error));
+        QVERIFY(!printer.fullPage());
+    }
+
+    void previewWindow()
+    {
+        QWidget owner;
+        report::PreviewWindow window(u"FormPrintMarryAuspice"_s, &owner);
+        QCOMPARE(window.objectName(), u"FormPrintMarryAuspice"_s);
+        QCOMPARE(window.windowTitle(), u"Page Preview"_s);
+        QVERIFY(window.isWindow());
+        QVERIFY(window.isHidden());
+        QVERIFY(!window.page());
+
+        Page page = samplePage();
+        page.setLandscape(true);
+        QCOMPARE(window.showPage(page), std::nullopt);
+        QVERIFY(window.isVisible());
+
+        // The window keeps its own copy of the page.
+        page.setCaption(u"title"_s, u"changed"_s);
+        QVERIFY(window.page());
+        QCOMPARE(window.page()->caption(u"title"_s), u"ฤกษ์ยาม"_s);
+        QVERIFY(window.page()->landscape());
+
+        auto *preview = window.findChild<QPrintPreviewWidget *>();
+        QVERIFY(preview);
+        QCOMPARE(preview->pageCount(), 1);
+        QCOMPARE(preview->orientation(), QPageLayout::Landscape);
+
+        // A later page replaces the earlier one.
+        Page second;
+        second.addText(u"only"_s, QPointF(0, 0), u"ทอ"_s, 12);
+        QCOMPARE(window.showPage(second), std::nullopt);
+        QCOMPARE(window.page()->items().size(), std::size_t(1));
+        QCOMPARE(preview->orientation(), QPageLayout::Portrait);
+    }
+};
+
+QTEST_MAIN(TestReportOutput)
+#include "tst_reportoutput.moc"
