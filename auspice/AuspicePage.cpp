@@ -422,33 +422,28 @@ void FillAuspicePage(Page &page, AuspiceState &state, const PrintContext &contex
         fillColumn(page, yearColumn(1), state.LabelclashcodeYearProcess);
     }
 
-    // 6. The usable and forbidden rows.
-    page.setCaption(u"QRLabelUseAuspice4Tid"_s, QString());
+    // 6. The usable and forbidden rows: a slot that holds a branch (not its
+    // placeholder, which begins with "l") fills its column.
     const auto &canUsed = zodiac::CanUsedSlots();
     const auto &cannotUsed = zodiac::CannotUsedSlots();
-    for (int k = 1; k <= 12; ++k) {
-        const ColumnItems usable{listName("QRImageCanuse", k), listName("QRImageCanusenumber", k),
-                                 listName("QRLabelCodeCanuse", k)};
-        page.setCaption(usable.mark, QString());
-        page.setPicture(usable.picture, u"OS0.BMP"_s);
-        page.setPicture(usable.number, u"OS0.BMP"_s);
-        const QString &code = state.*canUsed[k - 1].member;
-        if (!code.toLower().startsWith(u'l'))
-            fillColumn(page, usable, code);
-    }
+    const auto fillListRow = [&](const auto &listSlots, const char *picture, const char *number,
+                                 const char *mark) {
+        for (int k = 1; k <= 12; ++k) {
+            const ColumnItems column{listName(picture, k), listName(number, k), listName(mark, k)};
+            page.setCaption(column.mark, QString());
+            page.setPicture(column.picture, u"OS0.BMP"_s);
+            page.setPicture(column.number, u"OS0.BMP"_s);
+            const QString &code = state.*listSlots[k - 1].member;
+            if (!code.toLower().startsWith(u'l'))
+                fillColumn(page, column, code);
+        }
+    };
+    page.setCaption(u"QRLabelUseAuspice4Tid"_s, QString());
+    fillListRow(canUsed, "QRImageCanuse", "QRImageCanusenumber", "QRLabelCodeCanuse");
     if (state.Labelcanused1.toLower().startsWith(u'l'))
         page.setCaption(u"QRLabelUseAuspice4Tid"_s,
                         u"ไม่มี   *** ให้ใช้ฤกษ์ 4 ทิศ ( ฤกษ์ปลอดภัย )  แทน ***"_s);
-    for (int k = 1; k <= 12; ++k) {
-        const ColumnItems forbidden{listName("QRImageCannotuse", k), listName("QRImageCannotusenumber", k),
-                                    listName("QRLabelCodeCannotuse", k)};
-        page.setCaption(forbidden.mark, QString());
-        page.setPicture(forbidden.picture, u"OS0.BMP"_s);
-        page.setPicture(forbidden.number, u"OS0.BMP"_s);
-        const QString &code = state.*cannotUsed[k - 1].member;
-        if (!code.toLower().startsWith(u'l'))
-            fillColumn(page, forbidden, code);
-    }
+    fillListRow(cannotUsed, "QRImageCannotuse", "QRImageCannotusenumber", "QRLabelCodeCannotuse");
 
     // 7. The universal element and its row of twelve.
     page.setCaption(u"QRLabelUniversalElement"_s, state.LabelRasriUniversalElement);
