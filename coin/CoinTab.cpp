@@ -47,10 +47,7 @@ CoinTab::CoinTab(QWidget *parent)
     m_panelSetupPrinter->setObjectName(u"PanelSetupPrinter"_s);
     m_panelSetupPrinter->setFrameShape(QFrame::Panel);
     m_panelSetupPrinter->setFrameShadow(QFrame::Sunken);
-    m_panelSetupPrinter->setAutoFillBackground(true);
-    QPalette white = m_panelSetupPrinter->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    m_panelSetupPrinter->setPalette(white);
+    gui::makeWhite(m_panelSetupPrinter);
     m_panelSetupPrinter->setGeometry(4, 272, 63, 70);
     m_imageSetupPrinter = new QLabel(m_panelSetupPrinter);
     m_imageSetupPrinter->setObjectName(u"ImageSetupPrinter"_s);

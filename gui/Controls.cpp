@@ -1,6 +1,8 @@
 #include "Controls.h"
 
 #include <QComboBox>
+#include <QPalette>
+#include <QWidget>
 
 namespace gui {
 
@@ -16,6 +18,14 @@ QComboBox *addListBox(QWidget *parent, const QString &name, const QStringList &i
     box->setToolTip(hint);
     box->setGeometry(geometry);
     return box;
+}
+
+void makeWhite(QWidget *panel)
+{
+    panel->setAutoFillBackground(true);
+    QPalette white = panel->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    panel->setPalette(white);
 }
 
 } // namespace gui

@@ -16,4 +16,7 @@ namespace gui {
 QComboBox *addListBox(QWidget *parent, const QString &name, const QStringList &items,
                       const QRect &geometry, const QString &hint = QString());
 
+// Gives a panel a white background of its own.
+void makeWhite(QWidget *panel);
+
 } // namespace gui

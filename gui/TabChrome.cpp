@@ -1,6 +1,7 @@
 #include "TabChrome.h"
 
 #include "Branding.h"
+#include "Controls.h"
 #include "LeaveValidation.h"
 
 #include <QCheckBox>
@@ -38,10 +39,7 @@ QWidget *addTitlePanel(QWidget *tab, const TitlePanelNames &names)
     panel->setObjectName(names.panel);
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Raised);
-    panel->setAutoFillBackground(true);
-    QPalette pal = panel->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    panel->setPalette(pal);
+    gui::makeWhite(panel);
     panel->setFixedHeight(kTitlePanelHeight);
     // Aligned to the top: the panel spans the tab's whole width.
     auto *layout = new QVBoxLayout(tab);

@@ -53,10 +53,7 @@ MarriageTab::MarriageTab(QWidget *parent)
     // The groom's and bride's signs: stem picture / branch picture, name.
     auto *signs = new QFrame(this);
     signs->setObjectName(u"PanelRasriYear"_s);
-    signs->setAutoFillBackground(true);
-    QPalette white = signs->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    signs->setPalette(white);
+    gui::makeWhite(signs);
     signs->setGeometry(173, 90, 88, 54);
     m_imageYearBoy1 = picture(signs, u"ImageYearBoy1"_s, {5, 6, 19, 17});
     label(signs, u"LabelYearBoya"_s, u"/"_s, {23, 7});

@@ -109,49 +109,47 @@ const Item *Page::item(const QString &name) const
     return const_cast<Page *>(this)->item(name);
 }
 
+Item *Page::named(const QString &name, const char *accessor) const
+{
+    Item *found = const_cast<Page *>(this)->item(name);
+    Q_ASSERT_X(found, accessor, "no item of that name");
+    Q_UNUSED(accessor);
+    return found;
+}
+
 void Page::setCaption(const QString &name, const QString &caption)
 {
-    Item *found = item(name);
-    Q_ASSERT_X(found, "report::Page::setCaption", "no item of that name");
-    if (found)
+    if (Item *found = named(name, "report::Page::setCaption"))
         found->caption = caption;
 }
 
 QString Page::caption(const QString &name) const
 {
-    const Item *found = item(name);
-    Q_ASSERT_X(found, "report::Page::caption", "no item of that name");
+    const Item *found = named(name, "report::Page::caption");
     return found ? found->caption : QString();
 }
 
 void Page::setPicture(const QString &name, const QString &pictureName)
 {
-    Item *found = item(name);
-    Q_ASSERT_X(found, "report::Page::setPicture", "no item of that name");
-    if (found)
+    if (Item *found = named(name, "report::Page::setPicture"))
         found->pictureName = pictureName;
 }
 
 QString Page::picture(const QString &name) const
 {
-    const Item *found = item(name);
-    Q_ASSERT_X(found, "report::Page::picture", "no item of that name");
+    const Item *found = named(name, "report::Page::picture");
     return found ? found->pictureName : QString();
 }
 
 void Page::setColour(const QString &name, const QColor &colour)
 {
-    Item *found = item(name);
-    Q_ASSERT_X(found, "report::Page::setColour", "no item of that name");
-    if (found)
+    if (Item *found = named(name, "report::Page::setColour"))
         found->colour = colour;
 }
 
 void Page::moveItem(const QString &name, QPointF to)
 {
-    Item *found = item(name);
-    Q_ASSERT_X(found, "report::Page::moveItem", "no item of that name");
-    if (found)
+    if (Item *found = named(name, "report::Page::moveItem"))
         found->rect.moveTopLeft(to); // keeps the size (and a line's direction)
 }
 

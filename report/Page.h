@@ -105,6 +105,8 @@ public:
 
 private:
     Item &put(Item item);
+    // The named item for an accessor; asserts that it exists.
+    Item *named(const QString &name, const char *accessor) const;
 
     Unit m_unit;
     QMarginsF m_margins;
