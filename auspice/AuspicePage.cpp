@@ -5,10 +5,13 @@
 #include "zodiac/DirectionReckoning.h"
 #include "zodiac/RelationTables.h"
 #include "zodiac/ZodiacVocabulary.h"
+#include "common/ProgramInfo.h"
+#include "report/BranchColumn.h"
 
 #include <QColor>
 
 using namespace Qt::StringLiterals;
+using report::BranchSlot;
 using report::Page;
 using zodiac::Direction;
 using zodiac::ViewOf;
@@ -26,35 +29,32 @@ constexpr qreal pt(qreal units)
 const QColor kRed(255, 0, 0);
 const QColor kBlue(0, 0, 255);
 const QColor kFuchsia(255, 0, 255);
-const QString kBlank = u"os0.bmp"_s;
+const QString kBlank = report::blankPicture();
 const QString kVerdana = u"Verdana"_s;
 
-// The five columns of a code row: kind, picture x, mark x, number x.
+// The five columns of a code row: kind, the slot's field that gives the
+// column's code, picture x, mark x, number x.
 struct Column
 {
     QString kind;
+    zodiac::DirectionMember zodiac::DirectionSlot::*code;
     int picture;
     int mark;
     int number;
 };
 const QList<Column> &codeColumns()
 {
-    static const QList<Column> columns{{QString(), 272, 304, 308},
-                                       {u"clash"_s, 367, 399, 403},
-                                       {u"evilmeans"_s, 468, 500, 504},
-                                       {u"evilmaster"_s, 548, 580, 584},
-                                       {u"eviltreasury"_s, 626, 658, 662}};
+    using S = zodiac::DirectionSlot;
+    static const QList<Column> columns{{QString(), &S::code, 272, 304, 308},
+                                       {u"clash"_s, &S::clash, 367, 399, 403},
+                                       {u"evilmeans"_s, &S::evilMeans, 468, 500, 504},
+                                       {u"evilmaster"_s, &S::evilMaster, 548, 580, 584},
+                                       {u"eviltreasury"_s, &S::evilTreasury, 626, 658, 662}};
     return columns;
 }
 
-// The three item names of one column of a code row and the state field
-// that gives its code.
-struct ColumnItems
-{
-    QString picture;
-    QString number;
-    QString mark;
-};
+// The three item names of one column of a code row.
+using ColumnItems = BranchSlot;
 
 ColumnItems directionColumn(const QString &kind, Direction d, int slot)
 {
@@ -69,9 +69,10 @@ ColumnItems directionColumn(const QString &kind, Direction d, int slot)
             u"QRLabel"_s + kind + u"codeaspect"_s + dir + s};
 }
 
-QString directionCodeField(const QString &kind, Direction d, int slot)
+// The state's code of one column of a direction's slot (1 or 2).
+const QString &directionCode(const AuspiceState &state, const Column &column, Direction d, int slot)
 {
-    return u"Label"_s + kind + u"codeaspect"_s + ViewOf(d).name.toString() + QString::number(slot);
+    return state.*(ViewOf(d).slotFields[slot - 1].*column.code);
 }
 
 ColumnItems personColumn(int column, int person)
@@ -123,23 +124,19 @@ const QList<int> &usableStarX()
 // Adds the three items of one column at a row's top.
 void addColumn(Page &page, const ColumnItems &c, const Column &x, int top)
 {
-    page.addPicture(c.picture, QRectF(x.picture, top, 16, 17), kBlank);
-    page.addPicture(c.number, QRectF(x.number, top - 1, 17, 17), kBlank, false);
-    page.addText(c.mark, QPointF(x.mark, top), QString(), pt(16), true);
+    report::addBranchSlot(page, c,
+                          {QRectF(x.picture, top, 16, 17), QRectF(x.number, top - 1, 17, 17),
+                           QPointF(x.mark, top), pt(16)});
 }
 
 void fillColumn(Page &page, const ColumnItems &c, const QString &code)
 {
-    page.setCaption(c.mark, u"/"_s);
-    page.setPicture(c.picture, u"BS"_s + code + u".BMP"_s);
-    page.setPicture(c.number, u"N"_s + code + u".BMP"_s);
+    report::fillBranchSlot(page, c, code);
 }
 
 void clearColumn(Page &page, const ColumnItems &c)
 {
-    page.setCaption(c.mark, QString());
-    page.setPicture(c.picture, kBlank);
-    page.setPicture(c.number, kBlank);
+    report::clearBranchSlot(page, c);
 }
 
 // True when the degree text lies in [low, high] tenths, exactly.
@@ -208,9 +205,9 @@ void addStaticItems(Page &page)
 
     // Footer.
     addLine({2, 1020.5}, {717, 1020.5});
-    page.addText(u"QRLabelCredit2"_s, {283, 998}, u"บ้านโหรตะวันนา"_s, pt(16));
-    page.addText(u"QRLabelCredit3"_s, {10, 1023}, u"www.tawanna-hora.example"_s, pt(16));
-    page.addText(u"QRLabelCredit4"_s, {547, 1023}, u"© 2569 สงวนลิขสิทธิ์"_s, pt(16));
+    page.addText(u"QRLabelCredit2"_s, {283, 998}, common::makerName(), pt(16));
+    page.addText(u"QRLabelCredit3"_s, {10, 1023}, common::makerWebAddress(), pt(16));
+    page.addText(u"QRLabelCredit4"_s, {547, 1023}, common::shortRightsNotice(), pt(16));
 }
 
 void addDynamicItems(Page &page)
@@ -330,12 +327,6 @@ const QStringList &DynamicAuspiceItems()
 
 void FillAuspicePage(Page &page, AuspiceState &state, const PrintContext &context)
 {
-    const auto field = [&state](const QString &name) -> const QString & {
-        const QString *f = zodiac::FieldByName(std::as_const(state), name);
-        Q_ASSERT(f);
-        return *f;
-    };
-
     // 1. Blank pictures, empty stars.
     for (Direction d : zodiac::kDirections) {
         for (int slot = 1; slot <= 2; ++slot) {
@@ -378,7 +369,7 @@ void FillAuspicePage(Page &page, AuspiceState &state, const PrintContext &contex
         for (int slot = 1; slot <= 2; ++slot) {
             for (const Column &c : codeColumns())
                 page.setCaption(directionColumn(c.kind, d, slot).mark, QString());
-            const QString &code = field(directionCodeField(QString(), d, slot));
+            const QString &code = directionCode(state, codeColumns().first(), d, slot);
             if (code.isEmpty())
                 continue;
             fillColumn(page, directionColumn(QString(), d, slot), code);
@@ -387,7 +378,7 @@ void FillAuspicePage(Page &page, AuspiceState &state, const PrintContext &contex
             for (const Column &c : codeColumns()) {
                 if (!c.kind.isEmpty())
                     fillColumn(page, directionColumn(c.kind, d, slot),
-                               field(directionCodeField(c.kind, d, slot)));
+                               directionCode(state, c, d, slot));
             }
         }
     }

@@ -1,23 +1,21 @@
 #include "AuspiceTab.h"
 
-#include "AuspiceCalculation.h"
 #include "AuspiceInputs.h"
-#include "AuspicePage.h"
-#include "gui/Branding.h"
+#include "AuspiceReckoning.h"
+#include "common/ProgramInfo.h"
+#include "gui/BusyCursor.h"
 #include "gui/Controls.h"
 #include "gui/HandlerGuard.h"
 #include "gui/LeaveValidation.h"
 #include "gui/TabChrome.h"
-#include "report/ApplicationPrinter.h"
-#include "report/Output.h"
+#include "platform/SystemLocale.h"
+#include "report/PreviewWindow.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -29,41 +27,10 @@ namespace auspice {
 
 namespace {
 
-QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, QPoint at)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->move(at);
-    label->adjustSize();
-    return label;
-}
-
 QString directionSuffix(Direction d)
 {
     return ViewOf(d).name.toString();
 }
-
-// The system's date separator: the first character of the short date
-// format that is no day, month or year letter.
-QString systemDateSeparator()
-{
-    const QString format = QLocale::system().dateFormat(QLocale::ShortFormat);
-    for (QChar c : format) {
-        if (c != u'd' && c != u'M' && c != u'y')
-            return QString(c);
-    }
-    return u"/"_s;
-}
-
-// Restores something when a scope ends, however it ends.
-template<typename F>
-struct AtExit
-{
-    F f;
-    ~AtExit() { f(); }
-};
-template<typename F>
-AtExit(F) -> AtExit<F>;
 
 } // namespace
 
@@ -83,26 +50,26 @@ AuspiceTab::AuspiceTab(QWidget *parent)
     addDirectionRow(Direction::BackOfHome, u"ทิศหลังบ้าน"_s, 6);
     addDirectionRow(Direction::Prominent, u"ทิศประธาน"_s, 32);
     addDirectionRow(Direction::Perform, u"ทิศกระทำการ"_s, 58);
-    auto *note = addLabel(m_information, u"LabelDegreeNote"_s, u"( 0 - 359.9 )"_s, {8, 84});
+    auto *note = gui::addLabel(m_information, u"LabelDegreeNote"_s, u"( 0 - 359.9 )"_s, {8, 84});
     note->setToolTip(u"0 องศา = 360 องศา"_s);
     QPalette grey = note->palette();
     grey.setColor(QPalette::WindowText, Qt::gray);
     note->setPalette(grey);
 
-    addLabel(m_information, u"LabelPersonHeading"_s, u"ปีเกิดผู้ประกอบพิธี"_s, {8, 108});
-    addLabel(m_information, u"LabelPerson1"_s, u"บุคคลที่ 1"_s, {8, 132});
+    gui::addLabel(m_information, u"LabelPersonHeading"_s, u"ปีเกิดผู้ประกอบพิธี"_s, {8, 108});
+    gui::addLabel(m_information, u"LabelPerson1"_s, u"บุคคลที่ 1"_s, {8, 132});
     m_person1 = gui::addListBox(m_information, u"ComboBoxperson1"_s, Person1Items(),
                                 {90, 129, 120, 22}, u"ปีนักษัตร"_s);
-    addLabel(m_information, u"LabelPerson2"_s, u"บุคคลที่ 2"_s, {8, 158});
+    gui::addLabel(m_information, u"LabelPerson2"_s, u"บุคคลที่ 2"_s, {8, 158});
     m_person2 = gui::addListBox(m_information, u"ComboBoxperson2"_s, Person2Items(),
                                 {90, 155, 120, 22}, u"ปีนักษัตร"_s);
     for (QComboBox *box : {m_person1, m_person2})
         box->setMaxVisibleItems(12);
 
-    addLabel(m_information, u"LabelBudhaYearProcess"_s, u"ปีที่ดำเนินการ"_s, {8, 190});
+    gui::addLabel(m_information, u"LabelBudhaYearProcess"_s, u"ปีที่ดำเนินการ"_s, {8, 190});
     m_year = gui::addListBox(m_information, u"ComboBoxBudhaYearProcess"_s, {}, {90, 187, 78, 22},
                              u"ปี พ.ศ."_s);
-    auto *credit = addLabel(m_information, u"LabelCredit1"_s,
+    auto *credit = gui::addLabel(m_information, u"LabelCredit1"_s,
                             u"ฤกษ์ยามระบบธาตุแท้ / ธาตุจักรวาล"_s, {8, 226});
     credit->setPalette(grey);
 
@@ -120,7 +87,7 @@ AuspiceTab::AuspiceTab(QWidget *parent)
     m_buttonClose = gui::addCloseButton(this, u"ButtonClose"_s);
     // The auspice tab's notice holds the text; the other tabs copy it at
     // start-up.
-    m_notice = gui::addRightsNotice(this, u"LabelCopyright1"_s, gui::rightsNotice());
+    m_notice = gui::addRightsNotice(this, u"LabelCopyright1"_s, common::rightsNotice());
 
     // Keyboard order: the three directions, the persons, the year, then
     // the buttons.
@@ -164,7 +131,7 @@ void AuspiceTab::addDirectionRow(Direction d, const QString &caption, int top)
 {
     const QString name = directionSuffix(d);
     DirectionControls &c = m_directions[static_cast<int>(d)];
-    addLabel(m_information, u"Labelaspect"_s + name, caption, {8, top + 3});
+    gui::addLabel(m_information, u"Labelaspect"_s + name, caption, {8, top + 3});
     c.edit = new QLineEdit(m_information);
     c.edit->setObjectName(u"Editaspect"_s + name);
     c.edit->setToolTip(u"0 - 359.9"_s);
@@ -250,46 +217,35 @@ void AuspiceTab::StepSizeClick(Direction d)
     showInputs();
 }
 
+PrintContext AuspiceTab::printContext() const
+{
+    PrintContext context;
+    context.today = m_today();
+    context.dateSeparator = platform::systemDateSeparator();
+    context.windowCaption = m_windowCaption.isEmpty() ? window()->windowTitle() : m_windowCaption;
+    return context;
+}
+
 void AuspiceTab::ButtoncalculateauspiceClick()
 {
     readInputs();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    bool cursorShown = true;
-    const QString person1 = m_state.ComboBoxperson1;
-    const QString person2 = m_state.ComboBoxperson2;
-    // The persons' lists end as they began, and the cursor is normal again,
-    // whatever happens on the way.
-    AtExit restore{[&] {
-        if (cursorShown)
-            QApplication::restoreOverrideCursor();
-        m_state.ComboBoxperson1 = person1;
-        m_state.ComboBoxperson2 = person2;
-        showInputs();
-    }};
-    m_state.ComboBoxperson1 = BarePersonText(person1);
-    m_state.ComboBoxperson2 = BarePersonText(person2);
-    CalculateAuspice(m_state, m_today());
-    QApplication::restoreOverrideCursor();
-    cursorShown = false;
-    ButtonPrintauspiceClick();
+    gui::BusyCursor busy;
+    // The reckoning gives the person lists back their items, whatever
+    // happens on the way; the lists on screen never change.
+    const report::Page page = RunAuspiceReckoning(m_state, printContext());
+    showInputs();
+    busy.done();
+    putOut(page);
 }
 
 void AuspiceTab::ButtonPrintauspiceClick()
 {
-    report::Page page = NewAuspicePage();
-    PrintContext context;
-    context.today = m_today();
-    context.dateSeparator = systemDateSeparator();
-    context.windowCaption = m_windowCaption.isEmpty() ? window()->windowTitle() : m_windowCaption;
-    FillAuspicePage(page, m_state, context);
+    putOut(BuildAuspicePage(m_state, printContext()));
+}
 
-    std::optional<QString> error;
-    if (m_pagePreview->isChecked() && m_reportWindow)
-        error = m_reportWindow->showPage(page);
-    else
-        error = report::printPage(page, report::applicationPrinter());
-    if (error)
-        gui::showError(this, *error);
+void AuspiceTab::putOut(const report::Page &page)
+{
+    report::previewOrPrint(this, page, m_pagePreview->isChecked(), m_reportWindow);
 }
 
 } // namespace auspice

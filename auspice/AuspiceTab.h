@@ -4,8 +4,9 @@
 // the year of the work; "คำนวณฤกษ์" reckons and puts out the report.
 //
 // The widgets only carry texts to and from the tab's state; the rules live
-// in AuspiceInputs, AuspiceCalculation and AuspicePage.
+// in AuspiceInputs and AuspiceReckoning.
 
+#include "AuspicePage.h"
 #include "AuspiceState.h"
 #include "zodiac/DirectionState.h"
 
@@ -22,7 +23,10 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 
-namespace report { class PreviewWindow; }
+namespace report {
+class Page;
+class PreviewWindow;
+} // namespace report
 
 namespace auspice {
 
@@ -70,6 +74,9 @@ private:
     };
 
     void addDirectionRow(zodiac::Direction direction, const QString &caption, int top);
+    PrintContext printContext() const;
+    // Preview or print, as the page-preview box says.
+    void putOut(const report::Page &page);
 
     AuspiceState m_state;
     DirectionControls m_directions[3];

@@ -90,6 +90,18 @@ void CalendarData::ReadCalendarYearRange(QString &firstYear, QString &lastYear) 
     lastYear = columns(MemoHoroscopeINI[end - 1], 9, 12);
 }
 
+QStringList CalendarData::YearListItems() const
+{
+    QString first, last;
+    ReadCalendarYearRange(first, last);
+    const int from = zodiac::StrToInt(first) + 1;
+    const int to = zodiac::StrToInt(last) - 1;
+    QStringList years;
+    for (int y = from; y <= to; ++y)
+        years << zodiac::IntToStr(y);
+    return years;
+}
+
 QString CalendarData::FindCalendarFileForYear(int year) const
 {
     const auto [begin, end] = sectionEntries();

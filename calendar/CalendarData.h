@@ -67,6 +67,11 @@ public:
     // The first and last year of the calendar data, as texts.
     void ReadCalendarYearRange(QString &firstYear, QString &lastYear) const;
 
+    // The years that the year lists of the tabs offer: from the year after
+    // the first to the year before the last of the calendar data. A year
+    // range that is not a number throws zodiac::ConversionError.
+    QStringList YearListItems() const;
+
     // The name of the calendar file that covers the year (the last matching
     // entry wins), or the empty text. An entry whose year columns are not
     // numbers is a conversion error.

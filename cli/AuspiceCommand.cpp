@@ -1,20 +1,13 @@
 #include "AuspiceCommand.h"
 
-#include "auspice/AuspiceCalculation.h"
 #include "auspice/AuspiceInputs.h"
-#include "auspice/AuspicePage.h"
+#include "auspice/AuspiceReckoning.h"
 #include "calendar/CalendarData.h"
-#include "report/Output.h"
+#include "common/ProgramInfo.h"
 #include "zodiac/Conversion.h"
 #include "zodiac/ZodiacVocabulary.h"
 
-#include <QDir>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QMap>
 #include <QTextStream>
-
-#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -22,186 +15,137 @@ namespace cli {
 
 namespace {
 
-const QString kCaption = u"TOVANE - Zuvuruv 2.88.0"_s;
-
-struct Refusal
+const QList<Option> &auspiceOptions()
 {
-    QString option;
-    QString message;
-};
+    static const QList<Option> options{
+        {u"--back"_s, u"DEG"_s, true},     {u"--prominent"_s, u"DEG"_s, true},
+        {u"--perform"_s, u"DEG"_s, true},  {u"--person1"_s, u"NN"_s, true},
+        {u"--person2"_s, u"NN|none"_s, true}, {u"--year"_s, u"YYYY"_s, true},
+        {u"--date"_s, u"YYYY-MM-DD"_s},    {u"--json"_s, QString()},
+        {u"--pdf"_s, u"FILE"_s},
+    };
+    return options;
+}
 
-// Makes the program's folder the current directory while it lives.
-class FolderScope
-{
-public:
-    explicit FolderScope(const QString &folder)
-        : m_old(QDir::currentPath())
-        , m_entered(QDir::setCurrent(folder))
-    {
-    }
-    ~FolderScope() { QDir::setCurrent(m_old); }
-    bool entered() const { return m_entered; }
-
-private:
-    QString m_old;
-    bool m_entered;
-};
-
+// The person list's item of a two-digit branch ("05" → "05 = มะโรง"), or
+// the empty text.
 QString personItem(const QString &nn)
 {
-    const QStringList &items = zodiac::BranchComboItems();
-    for (const QString &item : items) {
-        if (item.left(2) == nn && nn.size() == 2)
+    if (nn.size() != 2)
+        return QString();
+    for (const QString &item : zodiac::BranchComboItems()) {
+        if (item.left(2) == nn)
             return item;
     }
     return QString();
 }
 
-} // namespace
-
-QString usage()
+// The inputs applied in the user's order with the tab's leave rules; the
+// first one the tab would refuse is the refusal.
+std::optional<Refusal> applyInputs(auspice::AuspiceState &state, const Options &options,
+                                   const QStringList &years)
 {
-    return u"usage: zuvuruv-cli auspice --back DEG --prominent DEG --perform DEG "
-           "--person1 NN --person2 NN|none --year YYYY [--date YYYY-MM-DD] (--json | --pdf FILE)"_s;
+    state.ComboBoxBudhaYearProcess = options.value(u"--year"_s);
+    if (!auspice::ComboBoxBudhaYearProcessExit(state, years))
+        return Refusal{u"--year"_s, u"\"%1\" is not a year of the list (%2 … %3)"_s.arg(
+                                        state.ComboBoxBudhaYearProcess, years.value(0),
+                                        years.isEmpty() ? QString() : years.last())};
+    const struct
+    {
+        QString option;
+        zodiac::Direction direction;
+    } directions[] = {{u"--back"_s, zodiac::Direction::BackOfHome},
+                      {u"--prominent"_s, zodiac::Direction::Prominent},
+                      {u"--perform"_s, zodiac::Direction::Perform}};
+    for (const auto &[option, direction] : directions) {
+        state.*zodiac::ViewOf(direction).edit = options.value(option);
+        if (!auspice::LeaveDirectionEdit(state, direction))
+            return Refusal{option, u"\"%1\" is not a degree (0 - 359.9)"_s.arg(options.value(option))};
+    }
+    state.ComboBoxperson1 = personItem(options.value(u"--person1"_s));
+    if (!auspice::ComboBoxperson1Exit(state))
+        return Refusal{u"--person1"_s,
+                       u"\"%1\" is not a branch 01 … 12"_s.arg(options.value(u"--person1"_s))};
+    const QString p2 = options.value(u"--person2"_s);
+    state.ComboBoxperson2 = p2 == u"none"_s ? auspice::NoPersonText() : personItem(p2);
+    if (!auspice::ComboBoxperson2Exit(state) || state.ComboBoxperson2.isEmpty())
+        return Refusal{u"--person2"_s, u"\"%1\" is not a branch 01 … 12 or none"_s.arg(p2)};
+    return std::nullopt;
 }
 
-int run(const QStringList &args, const Environment &env, QTextStream &out, QTextStream &err)
+QJsonObject auspiceReportJson(const report::Page &page)
 {
-    const auto refuse = [&err](const QString &option, const QString &message) {
-        err << u"zuvuruv-cli: "_s << option << u": "_s << message << Qt::endl;
-        return BadInput;
-    };
+    QJsonObject items = pageItemsJson(page, auspice::DynamicAuspiceItems());
+    for (const auspice::YearStarCell &cell : auspice::YearStarCells()) {
+        const bool red = page.item(cell.item)->colour == QColor(Qt::red);
+        items.insert(cell.item + u".color"_s, red ? u"red"_s : u"normal"_s);
+    }
+    return items;
+}
 
-    if (args.isEmpty() || args.first() != u"auspice"_s) {
-        err << usage() << Qt::endl;
-        return BadInput;
-    }
-    const QStringList known{u"--back"_s,    u"--prominent"_s, u"--perform"_s, u"--person1"_s,
-                            u"--person2"_s, u"--year"_s,      u"--date"_s,    u"--pdf"_s};
-    QMap<QString, QString> values;
-    bool json = false;
-    for (qsizetype i = 1; i < args.size(); ++i) {
-        const QString &a = args.at(i);
-        if (a == u"--json"_s) {
-            json = true;
-            continue;
-        }
-        if (!known.contains(a))
-            return refuse(a, u"unknown option; "_s + usage());
-        if (i + 1 >= args.size())
-            return refuse(a, u"needs a value"_s);
-        if (values.contains(a))
-            return refuse(a, u"given twice"_s);
-        values.insert(a, args.at(++i));
-    }
-    for (const QString &required : {u"--back"_s, u"--prominent"_s, u"--perform"_s, u"--person1"_s,
-                                    u"--person2"_s, u"--year"_s}) {
-        if (!values.contains(required))
-            return refuse(required, u"is required"_s);
-    }
-    if (json == values.contains(u"--pdf"_s))
-        return refuse(u"--json/--pdf"_s, u"give exactly one of --json and --pdf FILE"_s);
+} // namespace
 
-    QDate today = env.today;
-    if (values.contains(u"--date"_s)) {
-        today = QDate::fromString(values.value(u"--date"_s), u"yyyy-MM-dd"_s);
-        if (!today.isValid() || values.value(u"--date"_s).size() != 10)
-            return refuse(u"--date"_s, u"\"%1\" is not a date YYYY-MM-DD"_s.arg(values.value(u"--date"_s)));
-    }
-    QString pdfPath;
-    if (values.contains(u"--pdf"_s))
-        pdfPath = QDir(env.workingFolder).absoluteFilePath(values.value(u"--pdf"_s));
+QString auspiceUsage()
+{
+    return u"usage: zuvuruv-cli auspice --back DEG --prominent DEG --perform DEG\n"
+           "                           --person1 NN --person2 NN|none --year YYYY\n"
+           "                           [--date YYYY-MM-DD] (--json | --pdf FILE)\n"
+           "\n"
+           "The ceremony and house auspice, as the tab \"ฤกษ์ยาม\" reckons it.\n"
+           "  --back DEG        back of the house, a degree 0 … 359.9 (\"45\", \"12.5\")\n"
+           "  --prominent DEG   prominent direction\n"
+           "  --perform DEG     direction of the work\n"
+           "  --person1 NN      birth-year branch of person 1, 01 (ชวด) … 12 (กุน)\n"
+           "  --person2 NN|none birth-year branch of person 2, or none\n"
+           "  --year YYYY       Buddhist year of the work, a year of the calendar data\n"
+           "  --date YYYY-MM-DD the day of the reckoning (default: today)\n"
+           "  --json            print every field and every report item as JSON\n"
+           "  --pdf FILE        write the page as a PDF file\n"_s;
+}
 
-    const FolderScope folder(env.programFolder);
-    if (!folder.entered()) {
-        err << u"zuvuruv-cli: the program's folder cannot be opened: "_s << env.programFolder << Qt::endl;
-        return OutputFailed;
+int runAuspice(const QStringList &args, const Environment &env, QTextStream &out, QTextStream &err)
+{
+    if (asksForHelp(args)) {
+        out << auspiceUsage();
+        out.flush();
+        return Ok;
     }
+    Options options;
+    OutputChoice choice;
+    QDate today;
+    if (auto refusal = parseOptions(args, auspiceOptions(), options))
+        return refuse(err, *refusal);
+    if (auto refusal = readOutputChoice(options, env, choice))
+        return refuse(err, *refusal);
+    if (auto refusal = readDate(options, env, today))
+        return refuse(err, *refusal);
 
-    // The year list as the tab offers it.
+    const ProgramFolderScope folder(env.programFolder);
+    if (!folder.entered())
+        return fail(err, u"the program's folder cannot be opened: "_s + env.programFolder);
+
     calendar::CalendarData calendarData;
-    if (!calendarData.ReadCalendarIndex()) {
-        err << u"zuvuruv-cli: โปรแกรมไม่สามารถทำงานได้ (HOROSCOPE.INI not found)"_s << Qt::endl;
-        return OutputFailed;
-    }
+    if (!calendarData.ReadCalendarIndex())
+        return fail(err, u"โปรแกรมไม่สามารถทำงานได้ (HOROSCOPE.INI not found)"_s);
     QStringList years;
     try {
-        QString first, last;
-        calendarData.ReadCalendarYearRange(first, last);
-        for (int y = zodiac::StrToInt(first) + 1; y <= zodiac::StrToInt(last) - 1; ++y)
-            years << zodiac::IntToStr(y);
+        years = calendarData.YearListItems();
     } catch (const zodiac::ConversionError &e) {
-        err << u"zuvuruv-cli: HOROSCOPE.INI: "_s << e.message() << Qt::endl;
-        return OutputFailed;
+        return fail(err, u"HOROSCOPE.INI: "_s + e.message());
     }
 
     try {
         auspice::AuspiceState state;
-        state.ComboBoxBudhaYearProcess = values.value(u"--year"_s);
-        if (!auspice::ComboBoxBudhaYearProcessExit(state, years))
-            return refuse(u"--year"_s, u"\"%1\" is not a year of the list (%2 … %3)"_s
-                                            .arg(state.ComboBoxBudhaYearProcess, years.value(0),
-                                                 years.isEmpty() ? QString() : years.last()));
-        const struct
-        {
-            QString option;
-            zodiac::Direction direction;
-        } directions[] = {{u"--back"_s, zodiac::Direction::BackOfHome},
-                          {u"--prominent"_s, zodiac::Direction::Prominent},
-                          {u"--perform"_s, zodiac::Direction::Perform}};
-        for (const auto &[option, direction] : directions) {
-            state.*zodiac::ViewOf(direction).edit = values.value(option);
-            if (!auspice::LeaveDirectionEdit(state, direction))
-                return refuse(option, u"\"%1\" is not a degree (0 - 359.9)"_s.arg(values.value(option)));
-        }
-        state.ComboBoxperson1 = personItem(values.value(u"--person1"_s));
-        if (!auspice::ComboBoxperson1Exit(state))
-            return refuse(u"--person1"_s, u"\"%1\" is not a branch 01 … 12"_s.arg(values.value(u"--person1"_s)));
-        const QString p2 = values.value(u"--person2"_s);
-        state.ComboBoxperson2 = p2 == u"none"_s ? auspice::NoPersonText() : personItem(p2);
-        if (!auspice::ComboBoxperson2Exit(state) || state.ComboBoxperson2.isEmpty())
-            return refuse(u"--person2"_s, u"\"%1\" is not a branch 01 … 12 or none"_s.arg(p2));
-
-        // The calculation runs on the persons' bare names, as the page
-        // shows them.
-        state.ComboBoxperson1 = auspice::BarePersonText(state.ComboBoxperson1);
-        state.ComboBoxperson2 = auspice::BarePersonText(state.ComboBoxperson2);
-        auspice::CalculateAuspice(state, today);
-        report::Page page = auspice::NewAuspicePage();
+        if (auto refusal = applyInputs(state, options, years))
+            return refuse(err, *refusal);
         auspice::PrintContext context;
         context.today = today;
-        context.windowCaption = kCaption;
-        auspice::FillAuspicePage(page, state, context);
-
-        if (json) {
-            QJsonObject fields;
-            for (const auto &f : auspice::AuspiceState::fields())
-                fields.insert(f.name.toString(), state.*f.member);
-            QJsonObject items;
-            for (const QString &name : auspice::DynamicAuspiceItems()) {
-                const report::Item *item = page.item(name);
-                if (item->kind == report::ItemKind::Picture)
-                    items.insert(name, item->pictureName);
-                else if (item->kind == report::ItemKind::Text)
-                    items.insert(name, item->caption);
-            }
-            for (const auspice::YearStarCell &cell : auspice::YearStarCells()) {
-                const bool red = page.item(cell.item)->colour == QColor(Qt::red);
-                items.insert(cell.item + u".color"_s, red ? u"red"_s : u"normal"_s);
-            }
-            const QJsonObject root{{u"fields"_s, fields}, {u"report"_s, items}};
-            out << QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented));
-            out.flush();
-            return Ok;
-        }
-        if (const auto error = report::writePdf(page, pdfPath)) {
-            err << u"zuvuruv-cli: "_s << *error << Qt::endl;
-            return OutputFailed;
-        }
-        return Ok;
-    } catch (const zodiac::ConversionError &e) {
-        err << u"zuvuruv-cli: "_s << e.message() << Qt::endl;
-        return OutputFailed;
+        context.dateSeparator = env.dateSeparator;
+        context.windowCaption = common::programCaption();
+        const report::Page page = auspice::RunAuspiceReckoning(state, context);
+        return putOut(choice, stateFieldsJson(state), auspiceReportJson(page), page, out, err);
+    } catch (const common::Error &e) {
+        return fail(err, e.message());
     }
 }
 

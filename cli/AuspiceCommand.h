@@ -7,33 +7,20 @@
 //
 // The tab's own rules run in the user's order: the year of the work, the
 // back of the house, the prominent direction, the direction of the work,
-// the persons, then the calculation and the page. An input the tab would
-// refuse is refused with a one-line message naming the option (status 2,
-// nothing written). --json prints every state field and every dynamic
-// report item; --pdf writes the page (a missing picture: status 1, nothing
-// written). The data files are those of the program's folder; no settings
-// are read or changed.
+// the persons, then the reckoning (AuspiceReckoning) as "คำนวณฤกษ์" runs
+// it. An input the tab would refuse is refused with a one-line message
+// naming the option (status 2, nothing written). --json prints every state
+// field and every dynamic report item; --pdf writes the page (a missing
+// picture: status 1, nothing written). The data files are those of the
+// program's folder; no settings are read or changed.
 
-#include <QDate>
-#include <QString>
-#include <QStringList>
-
-class QTextStream;
+#include "Command.h"
 
 namespace cli {
 
-enum ExitStatus { Ok = 0, OutputFailed = 1, BadInput = 2 };
+QString auspiceUsage();
 
-struct Environment
-{
-    QString programFolder; // where the calendar index and pictures lie
-    QString workingFolder; // what a relative --pdf path is relative to
-    QDate today;
-};
-
-// args excludes the program name: {"auspice", "--back", "45", ...}.
-int run(const QStringList &args, const Environment &env, QTextStream &out, QTextStream &err);
-
-QString usage();
+// args excludes the command's name: {"--back", "45", ...}.
+int runAuspice(const QStringList &args, const Environment &env, QTextStream &out, QTextStream &err);
 
 } // namespace cli

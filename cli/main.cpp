@@ -1,17 +1,33 @@
-// zuvuruv-cli: the program's reckonings from the command line, for
-// practitioners who prepare many reports and for integration.
+// zuvuruv-cli: the program's reckonings from the command line (Cli.h).
 
-#include "AuspiceCommand.h"
+#include "Cli.h"
+#include "platform/SystemLocale.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QTextStream>
 
 #include <cstdio>
 
+namespace {
+
+QtMessageHandler g_qtHandler = nullptr;
+
+// Qt's own notes and warnings on its set-up (no runtime folder, the
+// offscreen platform) are nothing the user of a command can act on: they
+// stay off standard error unless ZUVURUV_CLI_DEBUG is set. Critical and
+// fatal messages always get through.
+void quietMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg || qEnvironmentVariableIsSet("ZUVURUV_CLI_DEBUG"))
+        g_qtHandler(type, context, message);
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    g_qtHandler = qInstallMessageHandler(quietMessages);
     // Pages are drawn without a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -25,5 +41,6 @@ int main(int argc, char *argv[])
     env.programFolder = QCoreApplication::applicationDirPath();
     env.workingFolder = QDir::currentPath();
     env.today = QDate::currentDate();
+    env.dateSeparator = platform::systemDateSeparator();
     return cli::run(args, env, out, err);
 }

@@ -4,24 +4,7 @@
 #include <QPainterPath>
 #include <QtMath>
 
-using namespace Qt::StringLiterals;
-
 namespace gui {
-
-QString makerName()
-{
-    return u"บ้านโหรตะวันนา"_s;
-}
-
-QString makerWebAddress()
-{
-    return u"www.tawanna-hora.example"_s;
-}
-
-QString rightsNotice()
-{
-    return u"© 2569 บ้านโหรตะวันนา สงวนลิขสิทธิ์"_s;
-}
 
 void drawLogo(QPainter &p, const QRectF &box)
 {

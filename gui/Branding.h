@@ -1,18 +1,13 @@
 #pragma once
-// The maker's name, web address, rights notice and logo that the title
-// panels, the notices and the reports show.
+// The maker's logo that the title panels and the window icon show (the
+// maker's texts are in common/ProgramInfo.h).
 
 #include <QPixmap>
-#include <QString>
 
 class QPainter;
 class QRectF;
 
 namespace gui {
-
-QString makerName();
-QString makerWebAddress();
-QString rightsNotice();
 
 // Draws the maker's logo (a sun rising over a compass rose) into the box.
 void drawLogo(QPainter &painter, const QRectF &box);

@@ -1,10 +1,29 @@
 #include "Controls.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPalette>
 #include <QWidget>
 
 namespace gui {
+
+QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, const QPoint &at)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->move(at);
+    label->adjustSize();
+    return label;
+}
+
+QLabel *addPicture(QWidget *parent, const QString &name, const QRect &geometry)
+{
+    auto *image = new QLabel(parent);
+    image->setObjectName(name);
+    image->setGeometry(geometry);
+    image->setScaledContents(true);
+    return image;
+}
 
 QComboBox *addListBox(QWidget *parent, const QString &name, const QStringList &items,
                       const QRect &geometry, const QString &hint)

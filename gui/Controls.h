@@ -1,14 +1,22 @@
 #pragma once
 // Small constructors for the controls the tabs place at fixed positions.
 
+#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 
 class QComboBox;
+class QLabel;
 class QWidget;
 
 namespace gui {
+
+// A label of its text's own size at a fixed place.
+QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, const QPoint &at);
+
+// A picture control: an empty label whose picture is stretched into its box.
+QLabel *addPicture(QWidget *parent, const QString &name, const QRect &geometry);
 
 // An editable drop-down list that never adds what is typed to its items;
 // its text starts empty. Leaving it is validated against its own items by

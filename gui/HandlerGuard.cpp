@@ -1,7 +1,6 @@
 #include "HandlerGuard.h"
 
-#include "Pictures.h"
-#include "zodiac/Conversion.h"
+#include "common/Error.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -44,9 +43,7 @@ bool runGuarded(QWidget *parent, const std::function<void()> &handler)
     try {
         handler();
         return true;
-    } catch (const zodiac::ConversionError &e) {
-        showError(parent, e.message());
-    } catch (const PictureError &e) {
+    } catch (const common::Error &e) {
         showError(parent, e.message());
     } catch (const std::exception &e) {
         showError(parent, QString::fromLocal8Bit(e.what()));

@@ -1,9 +1,10 @@
 #pragma once
 // The one guard every event handler runs inside.
 //
-// A handler that meets a text that is not a number throws
-// zodiac::ConversionError. The guard catches it (and any other standard
-// exception), shows the message in a modal error box with one OK button and
+// A handler that meets a text that is not a number, a picture that cannot be
+// loaded or any other error for the user throws a common::Error (such as
+// zodiac::ConversionError or gui::PictureError). The guard catches it (and
+// any other standard exception), shows the message in a modal error box with one OK button and
 // returns, so the window stays usable with whatever the handler had written
 // before it stopped. Tests replace the box with a recorder.
 

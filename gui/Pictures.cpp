@@ -1,9 +1,8 @@
 #include "Pictures.h"
 
+#include "common/ProgramInfo.h"
 #include "platform/SystemFolder.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 
 using namespace Qt::StringLiterals;
@@ -11,21 +10,14 @@ using namespace Qt::StringLiterals;
 namespace gui {
 
 PictureError::PictureError(const QString &fileName)
-    : std::runtime_error(fileName.toStdString())
+    : common::Error(common::missingPictureMessage(fileName))
     , m_fileName(fileName)
-    , m_message(u"ไม่สามารถเปิดไฟล์ภาพ \"%1\" ได้ (Cannot open file \"%1\")"_s.arg(fileName))
 {
-}
-
-QString findPicture(const QString &name)
-{
-    const QString path = platform::pathInFolder(QDir::currentPath(), name);
-    return QFileInfo(path).isFile() ? path : QString();
 }
 
 QPixmap loadPicture(const QString &name)
 {
-    const QString path = findPicture(name);
+    const QString path = platform::findProgramFile(name);
     QPixmap pixmap;
     if (path.isEmpty() || !pixmap.load(path))
         throw PictureError(name);
@@ -35,7 +27,7 @@ QPixmap loadPicture(const QString &name)
 QIcon glyphIcon(const QString &name, const QIcon &fallback)
 {
     QPixmap pixmap;
-    const QString path = findPicture(name);
+    const QString path = platform::findProgramFile(name);
     if (path.isEmpty() || !pixmap.load(path))
         return fallback;
     return QIcon(pixmap);

@@ -7,30 +7,25 @@
 // handler stops there (inside the handler guard) and the control keeps the
 // picture it had.
 
+#include "common/Error.h"
+
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
-
-#include <stdexcept>
 
 class QLabel;
 
 namespace gui {
 
-class PictureError : public std::runtime_error
+class PictureError : public common::Error
 {
 public:
     explicit PictureError(const QString &fileName);
-    const QString &message() const noexcept { return m_message; }
     const QString &fileName() const noexcept { return m_fileName; }
 
 private:
     QString m_fileName;
-    QString m_message;
 };
-
-// The path of a picture in the program's folder, or the empty text.
-QString findPicture(const QString &name);
 
 // Loads a picture; throws PictureError when it is missing or unreadable.
 QPixmap loadPicture(const QString &name);

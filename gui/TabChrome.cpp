@@ -3,6 +3,7 @@
 #include "Branding.h"
 #include "Controls.h"
 #include "LeaveValidation.h"
+#include "common/ProgramInfo.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -53,7 +54,7 @@ QWidget *addTitlePanel(QWidget *tab, const TitlePanelNames &names)
     logo->setPixmap(logoPixmap(91 * 2, 75 * 2));
     logo->setScaledContents(true);
 
-    auto *maker = colouredLabel(panel, names.maker, makerName(), QColor(0, 128, 0));
+    auto *maker = colouredLabel(panel, names.maker, common::makerName(), QColor(0, 128, 0));
     QFont big = maker->font();
     big.setPixelSize(16);
     big.setBold(true);
@@ -63,7 +64,7 @@ QWidget *addTitlePanel(QWidget *tab, const TitlePanelNames &names)
     auto *rule = colouredLabel(panel, names.rule, u"_______________________"_s, Qt::red);
     rule->setGeometry(100, 30, kTabWidth - 100, 16);
 
-    auto *web = colouredLabel(panel, names.web, makerWebAddress(), Qt::blue);
+    auto *web = colouredLabel(panel, names.web, common::makerWebAddress(), Qt::blue);
     web->setGeometry(100, 52, kTabWidth - 100, 18);
     return panel;
 }

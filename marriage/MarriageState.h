@@ -27,4 +27,15 @@ struct MarriageState
     static const zodiac::StateFieldTable<MarriageState> &fields();
 };
 
+enum class Spouse { Groom, Bride };
+
+// The groom's or the bride's stem and branch holders.
+QString MarriageState::*StemHolder(Spouse spouse);
+QString MarriageState::*BranchHolder(Spouse spouse);
+
+// The groom's or the bride's stem and branch holders from a Buddhist year
+// text. A text that is not a number throws zodiac::ConversionError and
+// leaves the holders as they were.
+void SetBirthYearCodes(MarriageState &state, Spouse spouse, const QString &buddhistYear);
+
 } // namespace marriage

@@ -12,8 +12,6 @@ class QPushButton;
 
 namespace marriage {
 
-enum class Spouse { Groom, Bride };
-
 class MarriageTab : public QWidget
 {
     Q_OBJECT
@@ -38,8 +36,6 @@ private:
     struct Display
     {
         QComboBox *yearBox;
-        QString MarriageState::*stem;
-        QString MarriageState::*branch;
         QLabel *stemImage;
         QLabel *branchImage;
         QLabel *name;

@@ -71,6 +71,12 @@ QString systemFilePath(const QString &name)
     return pathInFolder(systemFolder(), name);
 }
 
+QString findProgramFile(const QString &name)
+{
+    const QString path = pathInFolder(QDir::currentPath(), name);
+    return QFileInfo(path).isFile() ? path : QString();
+}
+
 QString searchDataFile(const QString &name)
 {
     if (name.isEmpty())

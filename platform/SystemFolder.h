@@ -24,6 +24,12 @@ QString pathInFolder(const QString &folder, const QString &name);
 // The same in the system folder.
 QString systemFilePath(const QString &name);
 
+// A file that comes with the program (a picture, a document): the path of
+// the file of that name, without regard to letter case, in the program's
+// folder (the current directory once the program has started), or the
+// empty text when there is no such file.
+QString findProgramFile(const QString &name);
+
 // Where a data file named by the user or a data file is found: the name as
 // given (absolute, or relative to the current directory), then in the
 // current directory, then in the system folder. Names match without regard

@@ -2,13 +2,13 @@
 
 #include "PageRenderer.h"
 #include "PictureSet.h"
+#include "common/ProgramInfo.h"
 
 #include <QDir>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QSaveFile>
 
 using namespace Qt::StringLiterals;
@@ -21,11 +21,6 @@ namespace {
 // any printer the file is later printed on.
 constexpr int pdfDotsPerInch = 600;
 
-QPageLayout::Orientation orientationOf(const Page &page)
-{
-    return page.landscape() ? QPageLayout::Landscape : QPageLayout::Portrait;
-}
-
 QString cannotWriteMessage(const QString &path, const QString &reason)
 {
     return u"ไม่สามารถบันทึกไฟล์ \"%1\" ได้ (Cannot write file \"%1\": %2)"_s.arg(
@@ -33,11 +28,6 @@ QString cannotWriteMessage(const QString &path, const QString &reason)
 }
 
 } // namespace
-
-QString missingPictureMessage(const QString &pictureName)
-{
-    return u"ไม่สามารถเปิดไฟล์ภาพ \"%1\" ได้ (Cannot open file \"%1\")"_s.arg(pictureName);
-}
 
 std::optional<QString> findMissingPicture(const Page &page)
 {
@@ -54,7 +44,7 @@ std::optional<QImage> renderImage(const Page &page, int dotsPerInch, QString *er
     const PictureSet pictures = PictureSet::load(page);
     if (const auto missing = pictures.missing()) {
         if (error)
-            *error = missingPictureMessage(*missing);
+            *error = common::missingPictureMessage(*missing);
         return std::nullopt;
     }
     const QSizeF sheet = PageRenderer::sheetSizeMm(page);
@@ -73,7 +63,7 @@ std::optional<QString> writePdf(const Page &page, const QString &path)
 {
     const PictureSet pictures = PictureSet::load(page);
     if (const auto missing = pictures.missing())
-        return missingPictureMessage(*missing);
+        return common::missingPictureMessage(*missing);
 
     // Written beside the target and put in its place only when complete.
     QSaveFile file(path);
@@ -83,8 +73,8 @@ std::optional<QString> writePdf(const Page &page, const QString &path)
         QPdfWriter writer(&file);
         writer.setResolution(pdfDotsPerInch);
         // No margins: the page places its items itself.
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientationOf(page), QMarginsF()));
-        writer.setCreator(u"TOVANE - Zuvuruv"_s);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), page.orientation(), QMarginsF()));
+        writer.setCreator(common::programName());
         QPainter painter;
         if (!painter.begin(&writer)) {
             file.cancelWriting();
@@ -96,41 +86,6 @@ std::optional<QString> writePdf(const Page &page, const QString &path)
     if (!file.commit())
         return cannotWriteMessage(path, file.errorString());
     return std::nullopt;
-}
-
-std::optional<QString> printPage(const Page &page, QPrinter &printer)
-{
-    const PictureSet pictures = PictureSet::load(page);
-    if (const auto missing = pictures.missing())
-        return missingPictureMessage(*missing);
-
-    // The page positions itself on the whole sheet; the printer's own
-    // settings (paper, orientation, margins) are back as they were after.
-    const QPageLayout previousLayout = printer.pageLayout();
-    const bool previousFullPage = printer.fullPage();
-    printer.setFullPage(true);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(orientationOf(page));
-
-    std::optional<QString> error;
-    QPainter painter;
-    if (painter.begin(&printer)) {
-        PageRenderer::forPainter(page, painter).render(painter, pictures);
-        if (!painter.end())
-            error = u"การพิมพ์ไม่สำเร็จ (Printing on \"%1\" failed)"_s.arg(printer.printerName());
-    } else {
-        // A machine without printers gives a PDF printer without a file.
-        const QString name = printer.outputFormat() == QPrinter::PdfFormat
-                                 ? QDir::toNativeSeparators(printer.outputFileName())
-                                 : printer.printerName();
-        error = name.isEmpty()
-                    ? u"ไม่พบเครื่องพิมพ์ (No printer is available)"_s
-                    : u"ไม่สามารถเริ่มพิมพ์ที่เครื่องพิมพ์ \"%1\" ได้ (Cannot start printing on \"%1\")"_s.arg(name);
-    }
-
-    printer.setPageLayout(previousLayout);
-    printer.setFullPage(previousFullPage);
-    return error;
 }
 
 } // namespace report

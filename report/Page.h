@@ -14,6 +14,7 @@
 
 #include <QColor>
 #include <QMarginsF>
+#include <QPageLayout>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -70,6 +71,10 @@ public:
     Unit unit() const { return m_unit; }
     QMarginsF marginsMm() const { return m_margins; }
     bool landscape() const { return m_landscape; }
+    QPageLayout::Orientation orientation() const
+    {
+        return m_landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+    }
     void setLandscape(bool landscape) { m_landscape = landscape; }
     // Offsets the whole band (in the page's unit), e.g. to centre it.
     QPointF bandOffset() const { return m_bandOffset; }

@@ -8,15 +8,17 @@
 // printer. Page units become device pixels by resolution, so the preview
 // shows the layout the printer gets.
 
-#include "Output.h"
+#include "PreviewWindow.h"
 
-#include "ApplicationPrinter.h"
+#include "Output.h"
 #include "PageRenderer.h"
 #include "PictureSet.h"
+#include "Printing.h"
+#include "common/ProgramInfo.h"
+#include "gui/HandlerGuard.h"
 
 #include <QAction>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -76,7 +78,7 @@ PreviewWindow::PreviewWindow(const QString &objectName, QWidget *parent)
         if (dialog.exec() != QDialog::Accepted)
             return;
         if (const auto error = printPage(*d->page, printer))
-            QMessageBox::critical(this, windowTitle(), *error);
+            gui::showError(this, *error);
     });
     addAction(u"actionSavePdf"_s, u"Save as PDF…"_s, u"บันทึกเป็น PDF"_s, [this] {
         if (!d->page)
@@ -86,7 +88,7 @@ PreviewWindow::PreviewWindow(const QString &objectName, QWidget *parent)
         if (path.isEmpty())
             return;
         if (const auto error = writePdf(*d->page, path))
-            QMessageBox::critical(this, windowTitle(), *error);
+            gui::showError(this, *error);
     });
     toolBar->addSeparator();
     addAction(u"actionClose"_s, u"Close"_s, u"ปิด"_s, [this] { close(); });
@@ -115,12 +117,11 @@ std::optional<QString> PreviewWindow::showPage(const Page &page)
 {
     PictureSet pictures = PictureSet::load(page);
     if (const auto missing = pictures.missing())
-        return missingPictureMessage(*missing);
+        return common::missingPictureMessage(*missing);
 
     d->page = page;
     d->pictures = std::move(pictures);
-    d->previewPrinter.setPageOrientation(page.landscape() ? QPageLayout::Landscape
-                                                          : QPageLayout::Portrait);
+    d->previewPrinter.setPageOrientation(page.orientation());
     d->preview->updatePreview();
     show();
     raise();
@@ -132,6 +133,15 @@ std::optional<QString> PreviewWindow::showPage(const Page &page)
 const Page *PreviewWindow::page() const
 {
     return d->page ? &*d->page : nullptr;
+}
+
+bool previewOrPrint(QWidget *parent, const Page &page, bool preview, PreviewWindow *window)
+{
+    const std::optional<QString> error = preview && window ? window->showPage(page)
+                                                           : printPage(page, applicationPrinter());
+    if (error)
+        gui::showError(parent, *error);
+    return !error;
 }
 
 } // namespace report

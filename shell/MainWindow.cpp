@@ -1,15 +1,16 @@
 #include "MainWindow.h"
 
 #include "ExtraTab.h"
-#include "Settings.h"
 #include "auspice/AuspiceTab.h"
+#include "common/ProgramInfo.h"
+#include "common/Settings.h"
 #include "coin/CoinTab.h"
 #include "gui/Branding.h"
 #include "gui/HandlerGuard.h"
 #include "gui/Pictures.h"
 #include "marriage/MarriageTab.h"
 #include "platform/SystemFolder.h"
-#include "report/ApplicationPrinter.h"
+#include "report/Printing.h"
 #include "zodiac/Conversion.h"
 #include "zodiac/DirectionReckoning.h"
 #include "zodiac/ZodiacVocabulary.h"
@@ -37,7 +38,7 @@ namespace shell {
 
 QString MainWindow::caption()
 {
-    return u"TOVANE - Zuvuruv 2.88.0"_s;
+    return common::programCaption();
 }
 
 QString MainWindow::cannotWorkMessage()
@@ -142,15 +143,15 @@ void MainWindow::FormActivate()
         if (m_firstActivation) {
             m_firstActivation = false;
             // 1–5: settings and print options, once.
-            settings::writeRun(true);
-            m_shell.labellandscape = settings::readLandscape();
-            m_shell.Labelcenteronpage = settings::readCenterOnPage();
+            common::settings::writeRun(true);
+            m_shell.labellandscape = common::settings::readLandscape();
+            m_shell.Labelcenteronpage = common::settings::readCenterOnPage();
             if (m_shell.labellandscape == u"True"_s)
                 m_coinTab->checkBoxLandscape()->setChecked(true);
             if (m_shell.Labelcenteronpage == u"True"_s)
                 m_coinTab->checkBoxCenterOnPage()->setChecked(true);
             LoadPrinterSetupPicture();
-            settings::writeCurrentDirectory(QDir::toNativeSeparators(QDir::currentPath()));
+            common::settings::writeCurrentDirectory(QDir::toNativeSeparators(QDir::currentPath()));
         }
         if (m_shell.LabelFirstStart == u"Yes"_s && m_retryArmed) {
             m_retryArmed = false;
@@ -181,9 +182,7 @@ void MainWindow::runStartUpSteps()
 
     // 9–10: the year lists, from the year after the first to the year
     // before the last of the calendar data.
-    QString first, last;
-    m_calendar.ReadCalendarYearRange(first, last);
-    fillYearLists(zodiac::StrToInt(first), zodiac::StrToInt(last));
+    fillYearLists(m_calendar.YearListItems());
 
     // 11: default years.
     QString thisYear;
@@ -211,11 +210,8 @@ void MainWindow::runStartUpSteps()
     m_shell.LabelFirstStart = u"No"_s;
 }
 
-void MainWindow::fillYearLists(int firstYear, int lastYear)
+void MainWindow::fillYearLists(const QStringList &years)
 {
-    QStringList years;
-    for (int y = firstYear + 1; y <= lastYear - 1; ++y)
-        years << zodiac::IntToStr(y);
     // A start-up that stopped after this step fills the lists anew, never
     // twice over.
     for (QComboBox *box : {m_coinTab->comboBoxYY(), m_auspiceTab->comboBoxBudhaYearProcess(),
@@ -229,13 +225,13 @@ void MainWindow::FormClose()
 {
     // The companion's update script is deleted only from the companion's
     // own folder, and only when that folder is named.
-    const QString folder = settings::companionFolder();
+    const QString folder = common::settings::companionFolder();
     if (!folder.isEmpty()) {
         const QFileInfo script(platform::pathInFolder(folder, updateScriptName()));
         if (script.isFile() || script.isSymLink())
             QFile::remove(script.filePath());
     }
-    settings::writeRun(false);
+    common::settings::writeRun(false);
 }
 
 void MainWindow::ButtonCloseClick()
@@ -286,10 +282,10 @@ void MainWindow::CheckBoxLandscapeClick()
     try {
         LoadPrinterSetupPicture();
     } catch (...) {
-        settings::writePrintOptions(landscape, center);
+        common::settings::writePrintOptions(landscape, center);
         throw;
     }
-    settings::writePrintOptions(landscape, center);
+    common::settings::writePrintOptions(landscape, center);
 }
 
 void MainWindow::SpeedButtonPrinterDialogClick()

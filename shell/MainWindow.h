@@ -80,7 +80,7 @@ protected:
 
 private:
     void runStartUpSteps();
-    void fillYearLists(int firstYear, int lastYear);
+    void fillYearLists(const QStringList &years);
 
     QTabWidget *m_pageControl = nullptr;
     auspice::AuspiceTab *m_auspiceTab = nullptr;

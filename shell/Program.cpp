@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include "auspice/AuspiceTab.h"
+#include "common/ProgramInfo.h"
 
 #include <QApplication>
 #include <QFont>
@@ -12,8 +13,8 @@ namespace shell {
 void configureApplication(QApplication &app)
 {
     Q_UNUSED(app);
-    QApplication::setApplicationName(u"TOVANE - Zuvuruv"_s);
-    QApplication::setApplicationDisplayName(u"TOVANE - Zuvuruv"_s);
+    QApplication::setApplicationName(common::programName());
+    QApplication::setApplicationDisplayName(common::programName());
 
     // The window font; where it is not installed, fontconfig picks a
     // Thai-capable sans serif through these substitutes.

@@ -4,7 +4,7 @@
 // its page in them. All live until the end of the run.
 
 #include "MainWindow.h"
-#include "report/Output.h"
+#include "report/PreviewWindow.h"
 
 class QApplication;
 

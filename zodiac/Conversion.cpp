@@ -6,12 +6,6 @@ using namespace Qt::StringLiterals;
 
 namespace zodiac {
 
-ConversionError::ConversionError(const QString &message)
-    : std::runtime_error(message.toStdString())
-    , m_message(message)
-{
-}
-
 namespace {
 
 bool isAsciiDigit(QChar c)

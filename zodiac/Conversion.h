@@ -8,19 +8,16 @@
 // partial parse. The error carries the message the user sees in the error
 // box, e.g. "'abc' is not a valid integer value".
 
+#include "common/Error.h"
+
 #include <QString>
-#include <stdexcept>
 
 namespace zodiac {
 
-class ConversionError : public std::runtime_error
+class ConversionError : public common::Error
 {
 public:
-    explicit ConversionError(const QString &message);
-    const QString &message() const noexcept { return m_message; }
-
-private:
-    QString m_message;
+    using common::Error::Error;
 };
 
 // Whole number; throws ConversionError when the text is not one or does not

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "auspice/AuspiceInputs.h"
+#include "tests/StateFieldCheck.h"
 #include "zodiac/Conversion.h"
 
 using namespace Qt::StringLiterals;
@@ -34,6 +35,12 @@ class TestAuspiceInputs : public QObject
     Q_OBJECT
 
 private slots:
+    void fieldTableIsComplete()
+    {
+        statetest::verifyFieldTableIsComplete<AuspiceState>(sizeof(AuspiceState::calculateEnabled));
+        QCOMPARE(*zodiac::FieldByName(AuspiceState(), u"ComboBoxperson2"), u"(ไม่มี)"_s);
+    }
+
     void degreeTexts_data()
     {
         QTest::addColumn<QString>("text");

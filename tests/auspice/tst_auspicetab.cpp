@@ -1,12 +1,17 @@
 #include <QtTest>
 
 #include "auspice/AuspiceInputs.h"
+#include "auspice/AuspicePage.h"
 #include "auspice/AuspiceTab.h"
+#include "cli/Cli.h"
+#include "common/ProgramInfo.h"
 #include "gui/HandlerGuard.h"
-#include "report/Output.h"
+#include "platform/SystemLocale.h"
+#include "report/PreviewWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QJsonDocument>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -168,6 +173,62 @@ private slots:
         QCOMPARE(f.tab->state().ComboBoxperson1, u"01 = ชวด"_s);
         QCOMPARE(f.tab->state().Labelcodeperson1, u"1"_s);
         QVERIFY(!QApplication::overrideCursor());
+        f.preview.close();
+    }
+
+    // The tab and zuvuruv-cli run the same reckoning: after the same inputs
+    // the CLI's fields are the tab's state and its report items the page
+    // the tab previews.
+    void theTabAndTheCommandLineEndInTheSameState_data()
+    {
+        QTest::addColumn<QStringList>("degrees");
+        QTest::addColumn<QString>("person1");
+        QTest::addColumn<QString>("person2");
+        QTest::newRow("edge zone, one person") << QStringList{u"45"_s, u"45"_s, u"45"_s} << u"01"_s << u"none"_s;
+        QTest::newRow("two persons") << QStringList{u"10"_s, u"200.5"_s, u"315"_s} << u"03"_s << u"05"_s;
+        QTest::newRow("exempt zone") << QStringList{u"140"_s, u"0"_s, u"359.9"_s} << u"12"_s << u"07"_s;
+    }
+
+    void theTabAndTheCommandLineEndInTheSameState()
+    {
+        QFETCH(QStringList, degrees);
+        QFETCH(QString, person1);
+        QFETCH(QString, person2);
+        const auto item = [](const QString &nn) {
+            if (nn == u"none"_s)
+                return auspice::NoPersonText();
+            return auspice::Person1Items().at(nn.toInt() - 1);
+        };
+
+        TabFixture f;
+        f.window.setWindowTitle(common::programCaption());
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.typeAndLeave("Editaspectbackofhome", degrees[0]);
+        f.typeAndLeave("Editaspectprominent", degrees[1]);
+        f.typeAndLeave("Editaspectperform", degrees[2]);
+        f.tab->findChild<QComboBox *>(u"ComboBoxperson1"_s)->setEditText(item(person1));
+        f.tab->findChild<QComboBox *>(u"ComboBoxperson2"_s)->setEditText(item(person2));
+        QTest::mouseClick(f.tab->calculateButton(), Qt::LeftButton);
+        QCOMPARE(f.errors, QStringList());
+        QVERIFY(f.preview.page());
+
+        QString out, err;
+        QTextStream outStream(&out), errStream(&err);
+        cli::Environment env{kProgramFolder, QDir::tempPath(), QDate(2024, 3, 5),
+                             platform::systemDateSeparator()};
+        const int status = cli::run({u"auspice"_s, u"--back"_s, degrees[0], u"--prominent"_s, degrees[1],
+                                     u"--perform"_s, degrees[2], u"--person1"_s, person1,
+                                     u"--person2"_s, person2, u"--year"_s, u"2567"_s, u"--json"_s},
+                                    env, outStream, errStream);
+        QVERIFY2(status == 0, qPrintable(err));
+        const QJsonObject json = QJsonDocument::fromJson(out.toUtf8()).object();
+
+        QCOMPARE(json.value(u"fields"_s).toObject(), cli::stateFieldsJson(f.tab->state()));
+        const QJsonObject report = json.value(u"report"_s).toObject();
+        const QJsonObject shown = cli::pageItemsJson(*f.preview.page(), auspice::DynamicAuspiceItems());
+        QCOMPARE(shown.size(), auspice::DynamicAuspiceItems().size());
+        for (auto it = shown.begin(); it != shown.end(); ++it)
+            QCOMPARE(report.value(it.key()), it.value());
         f.preview.close();
     }
 

@@ -1,10 +1,11 @@
 #include <QtTest>
 
 #include "auspice/AuspiceState.h"
-#include "cli/AuspiceCommand.h"
+#include "cli/Cli.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -84,6 +85,10 @@ private slots:
         QTest::newRow("both json and pdf") << (QStringList(json) << u"--pdf"_s << u"x.pdf"_s)
                                            << u"--json/--pdf"_s;
         QTest::newRow("bad date") << with(json, u"--date"_s, u"2024-13-01"_s) << u"--date"_s;
+        QTest::newRow("value with a line break") << with(json, u"--year"_s, u"25\n67\r"_s) << u"--year"_s;
+        QTest::newRow("value with a control") << with(json, u"--back"_s, u"4\x1b[2J5"_s) << u"--back"_s;
+        QTest::newRow("option with a line break") << (QStringList(json) << u"--x\ny"_s) << u"--x\\ny"_s;
+        QTest::newRow("missing value") << (QStringList(json) << u"--pdf"_s) << u"--pdf"_s;
     }
 
     void refusals()
@@ -95,6 +100,57 @@ private slots:
         QVERIFY2(r.err.startsWith(u"zuvuruv-cli: "_s + option + u": "_s), qPrintable(r.err));
         QCOMPARE(r.err.count(u'\n'), 1);
         QVERIFY(r.out.isEmpty());
+        for (QChar c : r.err.chopped(1))
+            QVERIFY2(c.category() != QChar::Other_Control, qPrintable(r.err));
+    }
+
+    // Help and version on standard output with status 0; a call that names
+    // no command gets the usage on standard error with status 2.
+    void helpVersionAndUsage_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("outStart");
+        QTest::addColumn<QString>("errStart");
+        QTest::newRow("--help") << QStringList{u"--help"_s} << 0 << u"usage: zuvuruv-cli COMMAND"_s << QString();
+        QTest::newRow("auspice --help") << QStringList{u"auspice"_s, u"--year"_s, u"1"_s, u"--help"_s} << 0
+                                        << u"usage: zuvuruv-cli auspice"_s << QString();
+        QTest::newRow("--version") << QStringList{u"--version"_s} << 0 << u"zuvuruv-cli (TOVANE - Zuvuruv) 2.88.0\n"_s
+                                   << QString();
+        QTest::newRow("nothing") << QStringList() << 2 << QString() << u"usage: zuvuruv-cli COMMAND"_s;
+        QTest::newRow("unknown command") << QStringList{u"wedding"_s} << 2 << QString()
+                                         << u"zuvuruv-cli: wedding: unknown command\nusage:"_s;
+    }
+
+    void helpVersionAndUsage()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QString, outStart);
+        QFETCH(QString, errStart);
+        const Result r = runCli(args);
+        QCOMPARE(r.status, status);
+        QVERIFY2(outStart.isEmpty() ? r.out.isEmpty() : r.out.startsWith(outStart), qPrintable(r.out));
+        QVERIFY2(errStart.isEmpty() ? r.err.isEmpty() : r.err.startsWith(errStart), qPrintable(r.err));
+    }
+
+    // The program itself, started as a user starts it, in a shell without
+    // a runtime folder: nothing but the result reaches the streams.
+    void aNormalRunIsQuiet()
+    {
+        QTemporaryDir dir;
+        QProcess cli;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(u"XDG_RUNTIME_DIR"_s);
+        environment.remove(u"QT_QPA_PLATFORM"_s);
+        cli.setProcessEnvironment(environment);
+        cli.setWorkingDirectory(dir.path());
+        cli.start(kProgramFolder + u"/zuvuruv-cli"_s, QStringList(baseArgs()) << u"--pdf"_s << u"page.pdf"_s);
+        QVERIFY(cli.waitForFinished(60000));
+        QCOMPARE(cli.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(cli.readAllStandardError()), QString());
+        QCOMPARE(QString::fromUtf8(cli.readAllStandardOutput()), QString());
+        QVERIFY(QFileInfo(dir.filePath(u"page.pdf"_s)).size() > 0);
     }
 
     // Back of house 45 in 2567 (stem 1, branch 5), person ชวด, no second
@@ -114,7 +170,7 @@ private slots:
             {u"Labelcodeaspectbackofhome2"_s, u"3"_s},
             {u"Labelcodeperson1"_s, u"1"_s},
             {u"Labelcodeperson2"_s, QString()},
-            {u"ComboBoxperson1"_s, u"ชวด"_s},
+            {u"ComboBoxperson1"_s, u"01 = ชวด"_s},
             {u"Labelyearstar"_s, u"3"_s},
             {u"Labelwarning5"_s, u"270"_s},
             {u"Labelmonthstar1"_s, u"4"_s},

@@ -1,7 +1,11 @@
 #include <QtTest>
 
 #include "ReportFixture.h"
+#include "common/ProgramInfo.h"
+#include "gui/HandlerGuard.h"
 #include "report/Output.h"
+#include "report/PreviewWindow.h"
+#include "report/Printing.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -79,7 +83,7 @@ private slots:
 
     void missingPictureMessageNamesTheFile()
     {
-        QCOMPARE(report::missingPictureMessage(u"B12.BMP"_s),
+        QCOMPARE(common::missingPictureMessage(u"B12.BMP"_s),
                  u"ไม่สามารถเปิดไฟล์ภาพ \"B12.BMP\" ได้ (Cannot open file \"B12.BMP\")"_s);
     }
 
@@ -118,7 +122,7 @@ private slots:
     {
         Page page = samplePage();
         page.addPicture(u"absent"_s, QRectF(0, 0, 16, 17), u"B12.BMP"_s);
-        const QString message = report::missingPictureMessage(u"B12.BMP"_s);
+        const QString message = common::missingPictureMessage(u"B12.BMP"_s);
 
         QString error;
         QVERIFY(!report::renderImage(page, 96, &error));
@@ -240,6 +244,32 @@ private slots:
         QVERIFY(error);
         QVERIFY2(error->contains(named), qPrintable(*error));
         QVERIFY(!printer.fullPage());
+    }
+
+    // The step every report handler ends with: preview or print, and the
+    // error through the one error presenter.
+    void previewOrPrintShowsItsErrors()
+    {
+        QStringList shown;
+        const gui::ErrorPresenter previous =
+            gui::setErrorPresenter([&shown](QWidget *, const QString &m) { shown << m; });
+        report::PreviewWindow window(u"FormPrintAuspice"_s);
+        Page missing = samplePage();
+        missing.setPicture(u"sign"_s, u"B12.BMP"_s);
+        QVERIFY(!report::previewOrPrint(nullptr, missing, true, &window));
+        QCOMPARE(shown, QStringList{common::missingPictureMessage(u"B12.BMP"_s)});
+        QVERIFY(!window.isVisible());
+
+        QPrinter &printer = report::applicationPrinter();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path(u"direct.pdf"_s));
+        QVERIFY(report::previewOrPrint(nullptr, samplePage(), false, &window));
+        QVERIFY(contents(path(u"direct.pdf"_s)).startsWith("%PDF-"));
+        QVERIFY(!window.isVisible());
+        QVERIFY(report::previewOrPrint(nullptr, samplePage(), true, &window));
+        QVERIFY(window.isVisible());
+        QCOMPARE(shown.size(), 1);
+        gui::setErrorPresenter(previous);
     }
 
     void previewWindow()

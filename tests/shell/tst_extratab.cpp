@@ -1,7 +1,7 @@
 #include <QtTest>
 
 #include "ProgramFolderFixture.h"
-#include "report/ApplicationPrinter.h"
+#include "report/Printing.h"
 #include "shell/DocumentViewer.h"
 #include "shell/ExtraTab.h"
 #include "shell/MainWindow.h"

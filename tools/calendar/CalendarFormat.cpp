@@ -1,5 +1,7 @@
 #include "CalendarFormat.h"
 
+#include "common/ProgramInfo.h"
+
 using namespace Qt::StringLiterals;
 
 namespace tools::calendar {
@@ -56,8 +58,9 @@ QString headerColumns()
 QString headerLine()
 {
     return headerColumns()
-        + u" {TOVANE - Zuvuruv ปฏิทินจาก บ้านโหรตะวันนา www.tawanna-hora.example:"
-          " Years=ลำดับปีในรอบ 60 ปี, ปีเปลี่ยนที่ลิบชุน, เดือนเปลี่ยนที่ต้นเดือนสุริยคติจีน,"
+        + u" {"_s + common::programName() + u" ปฏิทินจาก "_s + common::makerName() + u' '
+        + common::makerWebAddress()
+        + u": Years=ลำดับปีในรอบ 60 ปี, ปีเปลี่ยนที่ลิบชุน, เดือนเปลี่ยนที่ต้นเดือนสุริยคติจีน,"
           " Time=เวลาประเทศไทย (UTC+7) ที่ดวงอาทิตย์เข้าช่วงฤดูกาล 1 ใน 24,"
           " คำนวณด้วย Swiss Ephemeris (Moshier)}"_s;
 }

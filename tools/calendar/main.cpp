@@ -6,6 +6,7 @@
 // file names it expects, any difference from the files written stops it.
 
 #include "CalendarBuilder.h"
+#include "common/ProgramInfo.h"
 #include "tools/common/Windows874.h"
 
 #include <QCoreApplication>
@@ -43,7 +44,7 @@ QStringList generate(const QDir &folder)
     }
 
     QStringList index{
-        u"; TOVANE - Zuvuruv: ดัชนีแฟ้มปฏิทิน (ปี พ.ศ. แรก, ปี พ.ศ. สุดท้าย, ชื่อแฟ้ม)"_s,
+        u"; "_s + common::programName() + u": ดัชนีแฟ้มปฏิทิน (ปี พ.ศ. แรก, ปี พ.ศ. สุดท้าย, ชื่อแฟ้ม)"_s,
         u"; ปีที่อยู่ในสองแฟ้ม ใช้แฟ้มที่อยู่บรรทัดหลัง"_s,
     };
     index << indexLines(files);

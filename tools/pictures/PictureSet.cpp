@@ -1,5 +1,7 @@
 #include "PictureSet.h"
 
+#include "common/ProgramInfo.h"
+
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -241,7 +243,7 @@ void drawLogo(QPainter &p, const QRectF &r)
     const QString word = u"TOVANE"_s;
     drawCentredText(p, QRectF(r.left(), r.top() + h * 0.72, r.width(), h * 0.14), word,
                     requireFont(kLatinFamily, h * 0.16, true, word), kNavy);
-    drawThai(p, QRectF(r.left(), r.top() + h * 0.87, r.width(), h * 0.11), u"บ้านโหรตะวันนา"_s, kMaroon);
+    drawThai(p, QRectF(r.left(), r.top() + h * 0.87, r.width(), h * 0.11), common::makerName(), kMaroon);
 }
 
 // -------------------------------------------------- the envelope placements

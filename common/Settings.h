@@ -1,5 +1,6 @@
 #pragma once
-// The settings files in the system folder.
+// The settings files in the system folder, shared by the program and the
+// updater.
 //
 // "TovaneAuspice.ini", the program's own:
 //   [Application] Run          "True" while the program runs, "False" after
@@ -14,9 +15,7 @@
 
 #include <QString>
 
-namespace shell {
-
-namespace settings {
+namespace common::settings {
 
 QString ownFileName();        // "TovaneAuspice.ini"
 QString companionFileName();  // "tovane.ini"
@@ -35,6 +34,4 @@ void writeCurrentDirectory(const QString &folder);
 QString companionFolder();   // [DIR] Current of "tovane.ini"
 QString companionCdDrive();  // [DIR] CDDrive of "tovane.ini"
 
-} // namespace settings
-
-} // namespace shell
+} // namespace common::settings

@@ -2,7 +2,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace shell::settings {
+namespace common::settings {
 
 QString ownFileName()
 {
@@ -66,4 +66,4 @@ QString companionCdDrive()
     return companionFile().readString(u"DIR"_s, u"CDDrive"_s);
 }
 
-} // namespace shell::settings
+} // namespace common::settings

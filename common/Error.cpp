@@ -1,0 +1,11 @@
+#include "Error.h"
+
+namespace common {
+
+Error::Error(const QString &message)
+    : std::runtime_error(message.toStdString())
+    , m_message(message)
+{
+}
+
+} // namespace common

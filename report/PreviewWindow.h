@@ -1,0 +1,40 @@
+#pragma once
+// The report window "Page Preview" with zoom, print (on the application's
+// printer) and save as PDF, and the step every report handler ends with:
+// preview or print the page, and show the error when that fails.
+
+#include "Page.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+namespace report {
+
+// Created hidden; showPage shows it.
+class PreviewWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PreviewWindow(const QString &objectName, QWidget *parent = nullptr);
+    ~PreviewWindow() override;
+
+    // Shows the page; returns an error message (and shows nothing) when a
+    // picture cannot be loaded.
+    std::optional<QString> showPage(const Page &page);
+
+    const Page *page() const;
+
+private:
+    struct Private;
+    Private *d;
+};
+
+// Shows the page in the preview window when `preview` is set and there is a
+// window, else prints it on the application's printer. A failure appears in
+// the error box (gui::showError) over `parent`; returns false then.
+bool previewOrPrint(QWidget *parent, const Page &page, bool preview, PreviewWindow *window);
+
+} // namespace report
