@@ -1,5 +1,7 @@
 #include "Settings.h"
 
+#include <QDir>
+
 using namespace Qt::StringLiterals;
 
 namespace common::settings {
@@ -29,16 +31,18 @@ QString boolText(bool value)
     return value ? u"True"_s : u"False"_s;
 }
 
-void writeRun(bool running)
+platform::WriteResult writeRun(bool running)
 {
-    ownFile().writeString(u"Application"_s, u"Run"_s, boolText(running));
+    return ownFile().writeString(u"Application"_s, u"Run"_s, boolText(running));
 }
 
-void writePrintOptions(bool landscape, bool centerOnPage)
+platform::WriteResult writePrintOptions(bool landscape, bool centerOnPage)
 {
     const platform::IniFile file = ownFile();
-    file.writeString(u"Options"_s, u"Landscape"_s, boolText(landscape));
-    file.writeString(u"Options"_s, u"CenterOnPage"_s, boolText(centerOnPage));
+    const platform::WriteResult first = file.writeString(u"Options"_s, u"Landscape"_s, boolText(landscape));
+    const platform::WriteResult second =
+        file.writeString(u"Options"_s, u"CenterOnPage"_s, boolText(centerOnPage));
+    return first ? second : first;
 }
 
 QString readLandscape()
@@ -51,9 +55,16 @@ QString readCenterOnPage()
     return ownFile().readString(u"Options"_s, u"CenterOnPage"_s);
 }
 
-void writeCurrentDirectory(const QString &folder)
+platform::WriteResult writeCurrentDirectory(const QString &folder)
 {
-    ownFile().writeString(u"DIR"_s, u"Current"_s, folder);
+    return ownFile().writeString(u"DIR"_s, u"Current"_s, folder);
+}
+
+QString cannotWriteMessage(const platform::IniFile &file, const platform::WriteResult &result)
+{
+    return u"ไม่สามารถบันทึกการตั้งค่าลงในไฟล์ \"%1\" ได้ โปรแกรมจะทำงานต่อด้วยค่าเริ่มต้น"
+           " (Cannot write the settings file \"%1\": %2)"_s.arg(QDir::toNativeSeparators(file.path()),
+                                                                result.error());
 }
 
 QString companionFolder()

@@ -25,11 +25,15 @@ platform::IniFile companionFile();
 
 QString boolText(bool value); // "True" / "False"
 
-void writeRun(bool running);
-void writePrintOptions(bool landscape, bool centerOnPage);
+// A write that fails leaves the file as it was and says why.
+platform::WriteResult writeRun(bool running);
+platform::WriteResult writePrintOptions(bool landscape, bool centerOnPage);
 QString readLandscape();
 QString readCenterOnPage();
-void writeCurrentDirectory(const QString &folder);
+platform::WriteResult writeCurrentDirectory(const QString &folder);
+
+// The message for a settings file that could not be written.
+QString cannotWriteMessage(const platform::IniFile &file, const platform::WriteResult &result);
 
 QString companionFolder();   // [DIR] Current of "tovane.ini"
 QString companionCdDrive();  // [DIR] CDDrive of "tovane.ini"

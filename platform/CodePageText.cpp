@@ -1,7 +1,6 @@
 #include "CodePageText.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -75,26 +74,14 @@ std::optional<QStringList> readTextLines(const QString &path)
     return decodeLines(bytes);
 }
 
-bool writeFileBytes(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
-
-bool writeTextLines(const QString &path, const QStringList &lines)
+WriteResult writeTextLines(const QString &path, const QStringList &lines)
 {
     QByteArray bytes;
     for (const QString &line : lines) {
         bytes += encodeThai(line);
         bytes += "\r\n";
     }
-    return writeFileBytes(path, bytes);
+    return writeFileSafely(path, bytes);
 }
 
 } // namespace platform

@@ -7,6 +7,8 @@
 // the columns of the text after it. Lines end with CRLF or LF on reading and
 // with CRLF on writing.
 
+#include "SafeFile.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -29,11 +31,8 @@ QStringList decodeLines(const QByteArray &bytes);
 // All lines of a file, or nothing when it cannot be read.
 std::optional<QStringList> readTextLines(const QString &path);
 
-// Writes the lines with CRLF ends, replacing the file atomically (the old
-// file stays intact when the write fails). Returns false on failure.
-bool writeTextLines(const QString &path, const QStringList &lines);
-
-// Replaces a file's bytes atomically; false on failure.
-bool writeFileBytes(const QString &path, const QByteArray &bytes);
+// Writes the lines with CRLF ends through the safe writer (the old file
+// stays intact when the write fails).
+WriteResult writeTextLines(const QString &path, const QStringList &lines);
 
 } // namespace platform

@@ -69,35 +69,35 @@ bool same(const QString &a, const QString &b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-QByteArray readAllOrEmpty(const QString &path)
+// The file's bytes; nothing when it exists but cannot be read whole (a
+// folder, no permission, a read error), and empty when it does not exist.
+std::optional<QByteArray> readAll(const QString &path)
 {
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QByteArray();
+    if (info.isDir())
+        return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+bool holdsLineBreak(const QString &name)
+{
+    return name.contains(u'\n') || name.contains(u'\r');
 }
 
 } // namespace
 
-IniFile::IniFile(QString path)
-    : m_path(std::move(path))
-{
-}
+namespace ini {
 
-IniFile IniFile::inSystemFolder(const QString &name)
+QString readValue(const QByteArray &bytes, const QString &section, const QString &key)
 {
-    return IniFile(systemFilePath(name));
-}
-
-bool IniFile::exists() const
-{
-    const QFileInfo info(m_path);
-    return info.exists() && !info.isDir();
-}
-
-QString IniFile::readString(const QString &section, const QString &key) const
-{
-    const QByteArray bytes = readAllOrEmpty(m_path);
     bool inSection = false;
     for (const QByteArray &raw : splitLineBytes(bytes)) {
         const QString line = decodeThai(raw);
@@ -116,15 +116,18 @@ QString IniFile::readString(const QString &section, const QString &key) const
     return QString();
 }
 
-bool IniFile::writeString(const QString &section, const QString &key, const QString &value) const
+std::optional<QByteArray> withValue(const QByteArray &bytes, const QString &section,
+                                    const QString &key, const QString &value)
 {
+    if (holdsLineBreak(section) || holdsLineBreak(key))
+        return std::nullopt;
     // A line break inside a value would split it into lines of its own and
     // could forge other keys; it is written as a blank instead.
     auto oneLine = [](QString t) {
         return t.replace(u'\r', u' ').replace(u'\n', u' ');
     };
-    const QByteArray newLine = encodeThai(QString(oneLine(key) + u'=' + oneLine(value)));
-    QList<RawLine> lines = splitKeepingEnds(readAllOrEmpty(m_path));
+    const QByteArray newLine = encodeThai(QString(key + u'=' + oneLine(value)));
+    QList<RawLine> lines = splitKeepingEnds(bytes);
 
     qsizetype sectionAt = -1;   // index of the section's header line
     qsizetype lastEntry = -1;   // last non-blank line inside the section
@@ -175,8 +178,44 @@ bool IniFile::writeString(const QString &section, const QString &key, const QStr
         out += l.content;
         out += l.ending;
     }
+    return out;
+}
+
+} // namespace ini
+
+IniFile::IniFile(QString path)
+    : m_path(std::move(path))
+{
+}
+
+IniFile IniFile::inSystemFolder(const QString &name)
+{
+    return IniFile(systemFilePath(name));
+}
+
+bool IniFile::exists() const
+{
+    const QFileInfo info(m_path);
+    return info.exists() && !info.isDir();
+}
+
+QString IniFile::readString(const QString &section, const QString &key) const
+{
+    return ini::readValue(readAll(m_path).value_or(QByteArray()), section, key);
+}
+
+WriteResult IniFile::writeString(const QString &section, const QString &key, const QString &value) const
+{
+    // A file that exists but cannot be read is never replaced: its other
+    // keys would be lost.
+    const std::optional<QByteArray> old = readAll(m_path);
+    if (!old)
+        return WriteResult::failure(u"Cannot read the file"_s);
+    const std::optional<QByteArray> updated = ini::withValue(*old, section, key, value);
+    if (!updated)
+        return WriteResult::failure(u"A section or key name holds a line break"_s);
     QDir().mkpath(QFileInfo(m_path).absolutePath());
-    return writeFileBytes(m_path, out);
+    return writeFileSafely(m_path, *updated);
 }
 
 } // namespace platform

@@ -9,9 +9,26 @@
 //   - every access opens the file anew; nothing is cached.
 // Lines before the first section belong to no section. Text is Windows-874.
 
+#include "SafeFile.h"
+
+#include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 namespace platform {
+
+// The same rules on a file's bytes in memory.
+namespace ini {
+
+QString readValue(const QByteArray &file, const QString &section, const QString &key);
+
+// The file's bytes with the key written; nothing when a section or key
+// name holds a line break (it would forge lines of its own).
+std::optional<QByteArray> withValue(const QByteArray &file, const QString &section,
+                                    const QString &key, const QString &value);
+
+} // namespace ini
 
 class IniFile
 {
@@ -27,9 +44,9 @@ public:
 
     QString readString(const QString &section, const QString &key) const;
 
-    // Returns false when the file could not be written; the old file then
-    // stays as it was.
-    bool writeString(const QString &section, const QString &key, const QString &value) const;
+    // Fails, with the cause, when the file could not be read or written or
+    // a name holds a line break; the old file then stays as it was.
+    WriteResult writeString(const QString &section, const QString &key, const QString &value) const;
 
 private:
     QString m_path;

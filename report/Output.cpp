@@ -3,13 +3,14 @@
 #include "PageRenderer.h"
 #include "PictureSet.h"
 #include "common/ProgramInfo.h"
+#include "platform/SafeFile.h"
 
 #include <QDir>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QBuffer>
 
 using namespace Qt::StringLiterals;
 
@@ -65,26 +66,26 @@ std::optional<QString> writePdf(const Page &page, const QString &path)
     if (const auto missing = pictures.missing())
         return common::missingPictureMessage(*missing);
 
-    // Written beside the target and put in its place only when complete.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return cannotWriteMessage(path, file.errorString());
+    // The whole file is made in memory first; the safe writer then puts it
+    // in place, or leaves the old file as it was.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&pdf);
         writer.setResolution(pdfDotsPerInch);
         // No margins: the page places its items itself.
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), page.orientation(), QMarginsF()));
         writer.setCreator(common::programName());
         QPainter painter;
-        if (!painter.begin(&writer)) {
-            file.cancelWriting();
-            return cannotWriteMessage(path, file.errorString());
-        }
+        if (!painter.begin(&writer))
+            return cannotWriteMessage(path, u"the page could not be drawn"_s);
         PageRenderer::forPainter(page, painter).render(painter, pictures);
-        painter.end();
+        if (!painter.end())
+            return cannotWriteMessage(path, u"the page could not be drawn"_s);
     }
-    if (!file.commit())
-        return cannotWriteMessage(path, file.errorString());
+    pdf.close();
+    if (const platform::WriteResult written = platform::writeFileSafely(path, pdf.data()); !written)
+        return cannotWriteMessage(path, written.error());
     return std::nullopt;
 }
 

@@ -143,7 +143,7 @@ void MainWindow::FormActivate()
         if (m_firstActivation) {
             m_firstActivation = false;
             // 1–5: settings and print options, once.
-            common::settings::writeRun(true);
+            reportSettingsWrite(common::settings::writeRun(true));
             m_shell.labellandscape = common::settings::readLandscape();
             m_shell.Labelcenteronpage = common::settings::readCenterOnPage();
             if (m_shell.labellandscape == u"True"_s)
@@ -151,7 +151,8 @@ void MainWindow::FormActivate()
             if (m_shell.Labelcenteronpage == u"True"_s)
                 m_coinTab->checkBoxCenterOnPage()->setChecked(true);
             LoadPrinterSetupPicture();
-            common::settings::writeCurrentDirectory(QDir::toNativeSeparators(QDir::currentPath()));
+            reportSettingsWrite(common::settings::writeCurrentDirectory(
+                QDir::toNativeSeparators(QDir::currentPath())));
         }
         if (m_shell.LabelFirstStart == u"Yes"_s && m_retryArmed) {
             m_retryArmed = false;
@@ -231,7 +232,7 @@ void MainWindow::FormClose()
         if (script.isFile() || script.isSymLink())
             QFile::remove(script.filePath());
     }
-    common::settings::writeRun(false);
+    reportSettingsWrite(common::settings::writeRun(false));
 }
 
 void MainWindow::ButtonCloseClick()
@@ -259,6 +260,15 @@ void MainWindow::closeEvent(QCloseEvent *event)
     QCoreApplication::exit(m_exitCode);
 }
 
+void MainWindow::reportSettingsWrite(const platform::WriteResult &result)
+{
+    // The program goes on without its settings; the user hears of it once.
+    if (result || m_settingsFailureShown)
+        return;
+    m_settingsFailureShown = true;
+    gui::showError(this, common::settings::cannotWriteMessage(common::settings::ownFile(), result));
+}
+
 void MainWindow::LoadPrinterSetupPicture()
 {
     QString n = u"1"_s;
@@ -282,10 +292,10 @@ void MainWindow::CheckBoxLandscapeClick()
     try {
         LoadPrinterSetupPicture();
     } catch (...) {
-        common::settings::writePrintOptions(landscape, center);
+        reportSettingsWrite(common::settings::writePrintOptions(landscape, center));
         throw;
     }
-    common::settings::writePrintOptions(landscape, center);
+    reportSettingsWrite(common::settings::writePrintOptions(landscape, center));
 }
 
 void MainWindow::SpeedButtonPrinterDialogClick()

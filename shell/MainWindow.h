@@ -10,6 +10,7 @@
 // ends the program.
 
 #include "calendar/CalendarData.h"
+#include "platform/SafeFile.h"
 
 #include <QDate>
 #include <QString>
@@ -81,6 +82,9 @@ protected:
 private:
     void runStartUpSteps();
     void fillYearLists(const QStringList &years);
+    // Shows the first failed settings write of the run; later ones are
+    // silent.
+    void reportSettingsWrite(const platform::WriteResult &result);
 
     QTabWidget *m_pageControl = nullptr;
     auspice::AuspiceTab *m_auspiceTab = nullptr;
@@ -99,6 +103,7 @@ private:
     // steps repeat once the user has left the window and come back.
     bool m_retryArmed = true;
     bool m_closing = false;
+    bool m_settingsFailureShown = false;
     int m_exitCode = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "ReportFixture.h"
 #include "common/ProgramInfo.h"
 #include "gui/HandlerGuard.h"
+#include "platform/SafeFile.h"
 #include "report/Output.h"
 #include "report/PreviewWindow.h"
 #include "report/Printing.h"
@@ -197,6 +198,39 @@ private slots:
         QVERIFY2(error->contains(QDir::toNativeSeparators(pdf)), qPrintable(*error));
         QVERIFY(!QFile::exists(pdf));
     }
+
+    // A PDF that cannot be written whole (a full disk) leaves the earlier
+    // file as it was and says so.
+    void aPdfThatCannotBeWrittenWholeKeepsTheOldFile()
+    {
+        const QString pdf = path(u"page.pdf"_s);
+        QVERIFY(!report::writePdf(samplePage(), pdf));
+        const QByteArray old = contents(pdf);
+        platform::setWriteFault([](platform::WriteStep step, int count) {
+            return step == platform::WriteStep::Write && count == 0;
+        });
+        Page other = samplePage();
+        other.setCaption(u"title"_s, u"อีกหน้า"_s);
+        const std::optional<QString> error = report::writePdf(other, pdf);
+        platform::setWriteFault({});
+        QVERIFY(error);
+        QVERIFY2(error->contains(u"No space left on device"_s), qPrintable(*error));
+        QCOMPARE(contents(pdf), old);
+        QCOMPARE(QDir(m_folder->filePath(QString())).entryList({u"*page.pdf*"_s}, QDir::Files | QDir::Hidden),
+                 QStringList{u"page.pdf"_s});
+    }
+
+#ifdef Q_OS_UNIX
+    void aPdfOntoADeviceOrThroughALinkReplacesNeither()
+    {
+        QVERIFY(!report::writePdf(samplePage(), u"/dev/null"_s));
+        QVERIFY(QFileInfo(u"/dev/null"_s).exists() && !QFileInfo(u"/dev/null"_s).isFile());
+        QVERIFY(QFile::link(path(u"kept.pdf"_s), path(u"link.pdf"_s)));
+        QVERIFY(!report::writePdf(samplePage(), path(u"link.pdf"_s)));
+        QVERIFY(QFileInfo(path(u"link.pdf"_s)).isSymLink());
+        QVERIFY(contents(path(u"kept.pdf"_s)).startsWith("%PDF-"));
+    }
+#endif
 
     void printPageUsesTheWholeA4SheetAndRestoresThePrinter()
     {

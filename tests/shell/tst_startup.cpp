@@ -186,6 +186,28 @@ private slots:
         QCOMPARE(w.shellState().LabelFirstStart, u"No"_s);
     }
 
+    // A settings file that cannot be written (here a folder in its place)
+    // is reported once; the program goes on with its defaults and nothing
+    // in the folder is replaced.
+    void aSettingsFileThatCannotBeWrittenIsReportedOnce()
+    {
+        ProgramFolderFixture fx;
+        QVERIFY(QDir(fx.system()).mkpath(u"TovaneAuspice.ini/kept"_s));
+        {
+            shell::MainWindow w;
+            w.setToday([] { return QDate(2024, 3, 5); });
+            w.FormActivate();
+            QCOMPARE(fx.errors.size(), 1);
+            QVERIFY2(fx.errors.first().contains(u"TovaneAuspice.ini"_s), qPrintable(fx.errors.first()));
+            QCOMPARE(w.auspiceTab()->comboBoxBudhaYearProcess()->count(), 132);
+            QVERIFY(!w.coinTab()->checkBoxLandscape()->isChecked());
+            w.coinTab()->checkBoxLandscape()->click();
+            w.close();
+            QCOMPARE(fx.errors.size(), 1);
+        }
+        QVERIFY(QFileInfo(fx.systemFile(u"TovaneAuspice.ini/kept"_s)).isDir());
+    }
+
     void aMissingPictureStopsAndTheListsAreNotDoubled()
     {
         ProgramFolderFixture fx;

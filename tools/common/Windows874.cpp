@@ -1,6 +1,7 @@
 #include "Windows874.h"
 
-#include <QSaveFile>
+#include "platform/SafeFile.h"
+
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -54,11 +55,8 @@ QString decodeUtf8Strict(const QByteArray &bytes)
 
 void writeFileAtomically(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw std::runtime_error("cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw std::runtime_error("cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
+    if (const platform::WriteResult written = platform::writeFileSafely(path, bytes); !written)
+        throw std::runtime_error("cannot write " + path.toStdString() + ": " + written.error().toStdString());
 }
 
 } // namespace tools

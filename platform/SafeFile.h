@@ -1,0 +1,62 @@
+#pragma once
+// The one way the program writes a file: settings, PDF pages, the update
+// script, the data the build generates.
+//
+// The new bytes go to a temporary file beside the target; every write, the
+// sync to disk and the close are checked and the written size compared
+// before the temporary file is renamed over the target in one step. On any
+// failure the temporary file is removed and the target stays byte for byte
+// as it was; the caller gets the cause.
+//
+// What the path names decides the rest:
+//   - a symbolic link is written through: its target is replaced, the link
+//     stays;
+//   - a character device or a pipe (/dev/null, a pipe to another program) is
+//     written directly, never replaced by a file;
+//   - a folder, a block device or a socket is refused;
+//   - an existing file that may not be written (read-only) is refused, and a
+//     replaced file keeps its permissions.
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+namespace platform {
+
+// The outcome of a write: true when it succeeded, else the cause.
+class WriteResult
+{
+public:
+    WriteResult() = default;
+    static WriteResult failure(QString cause)
+    {
+        WriteResult r;
+        r.m_error = cause.isEmpty() ? QStringLiteral("unknown error") : std::move(cause);
+        return r;
+    }
+    bool ok() const { return m_error.isEmpty(); }
+    explicit operator bool() const { return ok(); }
+    // The cause, in the system's words ("No space left on device").
+    const QString &error() const { return m_error; }
+
+private:
+    QString m_error;
+};
+
+WriteResult writeFileSafely(const QString &path, const QByteArray &bytes);
+
+// For tests: the steps of a write at which a fault can be injected. Write
+// counts the chunks of one write from 0.
+enum class WriteStep { Open, Write, Sync, Close, Rename };
+using WriteFault = std::function<bool(WriteStep step, int count)>;
+
+// While set, a step for which the function returns true fails as if the
+// system had refused it (no space left for a write, an I/O error
+// otherwise). An empty function removes it.
+void setWriteFault(WriteFault fault);
+
+// The size of the chunks that one write is made of.
+constexpr qsizetype kWriteChunk = 64 * 1024;
+
+} // namespace platform

@@ -1,0 +1,224 @@
+#include <QtTest>
+
+#include "platform/IniFile.h"
+#include "platform/SafeFile.h"
+
+#include <QTemporaryDir>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+using namespace Qt::StringLiterals;
+using platform::WriteStep;
+
+namespace {
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void put(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Fails the given step (and chunk) of every write while it lives.
+struct FaultAt
+{
+    FaultAt(WriteStep step, int count)
+    {
+        platform::setWriteFault([step, count](WriteStep s, int c) { return s == step && c == count; });
+    }
+    ~FaultAt() { platform::setWriteFault({}); }
+};
+
+// Three chunks of new bytes.
+QByteArray largeBytes()
+{
+    QByteArray bytes(platform::kWriteChunk * 2 + 100, 'n');
+    bytes.back() = 'z';
+    return bytes;
+}
+
+} // namespace
+
+class TestSafeFile : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QStringList entries() const { return QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); }
+
+private slots:
+    void init()
+    {
+        for (const QString &name : entries())
+            QFile::remove(path(name));
+    }
+
+    void replacesTheWholeFile()
+    {
+        put(path(u"page.pdf"_s), "an older and longer content");
+        QVERIFY(platform::writeFileSafely(path(u"page.pdf"_s), "new"));
+        QCOMPARE(contents(path(u"page.pdf"_s)), QByteArray("new"));
+        QVERIFY(platform::writeFileSafely(path(u"fresh.txt"_s), largeBytes()));
+        QCOMPARE(contents(path(u"fresh.txt"_s)), largeBytes());
+        QCOMPARE(entries(), (QStringList{u"fresh.txt"_s, u"page.pdf"_s}));
+    }
+
+    // A failure at any step leaves the old file byte for byte and no
+    // temporary file behind, and says why.
+    void aFailureAtAnyStepKeepsTheOldFile_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("count");
+        QTest::newRow("open") << int(WriteStep::Open) << 0;
+        QTest::newRow("first write") << int(WriteStep::Write) << 0;
+        QTest::newRow("last write") << int(WriteStep::Write) << 2;
+        QTest::newRow("sync") << int(WriteStep::Sync) << 0;
+        QTest::newRow("close") << int(WriteStep::Close) << 0;
+        QTest::newRow("rename") << int(WriteStep::Rename) << 0;
+    }
+
+    void aFailureAtAnyStepKeepsTheOldFile()
+    {
+        QFETCH(int, step);
+        QFETCH(int, count);
+        const QByteArray old("[Application]\r\nRun=True\r\n");
+        put(path(u"settings.ini"_s), old);
+        const FaultAt fault(WriteStep(step), count);
+        const platform::WriteResult result = platform::writeFileSafely(path(u"settings.ini"_s), largeBytes());
+        QVERIFY(!result);
+        QVERIFY(!result.error().isEmpty());
+        QCOMPARE(contents(path(u"settings.ini"_s)), old);
+        QCOMPARE(entries(), QStringList{u"settings.ini"_s});
+    }
+
+    void aSettingsWriteThatFailsKeepsEveryKey()
+    {
+        const QByteArray old("[Options]\r\nLandscape=True\r\n[DIR]\r\nCurrent=/opt/zuvuruv\r\n");
+        put(path(u"TovaneAuspice.ini"_s), old);
+        const platform::IniFile ini(path(u"TovaneAuspice.ini"_s));
+        {
+            const FaultAt fault(WriteStep::Write, 0);
+            QVERIFY(!ini.writeString(u"Application"_s, u"Run"_s, u"True"_s));
+        }
+        QCOMPARE(contents(path(u"TovaneAuspice.ini"_s)), old);
+        QCOMPARE(entries(), QStringList{u"TovaneAuspice.ini"_s});
+        QVERIFY(ini.writeString(u"Application"_s, u"Run"_s, u"True"_s));
+        QCOMPARE(ini.readString(u"DIR"_s, u"Current"_s), u"/opt/zuvuruv"_s);
+    }
+
+    // No call can forge another section or key by a name.
+    void namesWithLineBreaksAreRefused()
+    {
+        const platform::IniFile ini(path(u"a.ini"_s));
+        QVERIFY(ini.writeString(u"Options"_s, u"Landscape"_s, u"True"_s));
+        const QByteArray before = contents(path(u"a.ini"_s));
+        QVERIFY(!ini.writeString(u"Options]\r\n[DIR"_s, u"Current"_s, u"x"_s));
+        QVERIFY(!ini.writeString(u"Options"_s, u"K\nCurrent"_s, u"x"_s));
+        QCOMPARE(contents(path(u"a.ini"_s)), before);
+        // A value's line break becomes a blank, as before.
+        QVERIFY(ini.writeString(u"Options"_s, u"Landscape"_s, u"a\r\n[DIR]"_s));
+        QCOMPARE(ini.readString(u"Options"_s, u"Landscape"_s), u"a  [DIR]"_s);
+        QCOMPARE(ini.readString(u"DIR"_s, u"Options"_s), QString());
+    }
+
+    void aSettingsFileThatIsAFolderIsNeverReplaced()
+    {
+        QVERIFY(QDir(m_dir.path()).mkpath(u"TovaneAuspice.ini/inside"_s));
+        const platform::IniFile ini(path(u"TovaneAuspice.ini"_s));
+        QCOMPARE(ini.readString(u"Application"_s, u"Run"_s), QString());
+        QVERIFY(!ini.writeString(u"Application"_s, u"Run"_s, u"True"_s));
+        QVERIFY(QFileInfo(path(u"TovaneAuspice.ini/inside"_s)).isDir());
+    }
+
+#ifdef Q_OS_UNIX
+    void aLinkIsWrittenThrough()
+    {
+        put(path(u"real.ini"_s), "old");
+        QVERIFY(QFile::link(path(u"real.ini"_s), path(u"link.ini"_s)));
+        QVERIFY(platform::writeFileSafely(path(u"link.ini"_s), "new"));
+        QVERIFY(QFileInfo(path(u"link.ini"_s)).isSymLink());
+        QCOMPARE(contents(path(u"real.ini"_s)), QByteArray("new"));
+        // A link to a file that is not there yet makes that file.
+        QVERIFY(QFile::link(path(u"later.pdf"_s), path(u"dangling.pdf"_s)));
+        QVERIFY(platform::writeFileSafely(path(u"dangling.pdf"_s), "pdf"));
+        QVERIFY(QFileInfo(path(u"dangling.pdf"_s)).isSymLink());
+        QCOMPARE(contents(path(u"later.pdf"_s)), QByteArray("pdf"));
+    }
+
+    void aReplacedFileKeepsItsPermissions()
+    {
+        put(path(u"script.bat"_s), "old");
+        QVERIFY(::chmod(QFile::encodeName(path(u"script.bat"_s)).constData(), 0750) == 0);
+        QVERIFY(platform::writeFileSafely(path(u"script.bat"_s), "new"));
+        struct stat st;
+        QVERIFY(::stat(QFile::encodeName(path(u"script.bat"_s)).constData(), &st) == 0);
+        QCOMPARE(int(st.st_mode & 07777), 0750);
+    }
+
+    void aDeviceIsWrittenNotReplaced()
+    {
+        QVERIFY(platform::writeFileSafely(u"/dev/null"_s, largeBytes()));
+        QVERIFY(QFileInfo(u"/dev/null"_s).exists());
+        struct stat st;
+        QVERIFY(::stat("/dev/null", &st) == 0);
+        QVERIFY(S_ISCHR(st.st_mode));
+        QVERIFY(QFile::link(u"/dev/null"_s, path(u"null-link"_s)));
+        QVERIFY(platform::writeFileSafely(path(u"null-link"_s), "x"));
+        QVERIFY(QFileInfo(path(u"null-link"_s)).isSymLink());
+    }
+
+    void aPipeIsWrittenNotReplaced()
+    {
+        const QByteArray fifo = QFile::encodeName(path(u"pipe"_s));
+        QVERIFY(::mkfifo(fifo.constData(), 0600) == 0);
+        const int reader = ::open(fifo.constData(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(reader >= 0);
+        QVERIFY(platform::writeFileSafely(path(u"pipe"_s), "through the pipe"));
+        char buffer[64] = {};
+        QCOMPARE(::read(reader, buffer, sizeof buffer), ssize_t(16));
+        ::close(reader);
+        QCOMPARE(QByteArray(buffer), QByteArray("through the pipe"));
+        struct stat st;
+        QVERIFY(::stat(fifo.constData(), &st) == 0);
+        QVERIFY(S_ISFIFO(st.st_mode));
+    }
+
+    void aFolderIsRefused()
+    {
+        QVERIFY(QDir(m_dir.path()).mkdir(u"folder.pdf"_s));
+        const platform::WriteResult result = platform::writeFileSafely(path(u"folder.pdf"_s), "x");
+        QVERIFY(!result);
+        QVERIFY(QFileInfo(path(u"folder.pdf"_s)).isDir());
+    }
+
+    // Without the right to write a file or its folder (a user, not the
+    // administrator), nothing changes.
+    void aReadOnlyFileOrFolderIsRefused()
+    {
+        if (::geteuid() == 0)
+            QSKIP("the administrator may write every file");
+        put(path(u"locked.ini"_s), "old");
+        QVERIFY(::chmod(QFile::encodeName(path(u"locked.ini"_s)).constData(), 0444) == 0);
+        QVERIFY(!platform::writeFileSafely(path(u"locked.ini"_s), "new"));
+        QCOMPARE(contents(path(u"locked.ini"_s)), QByteArray("old"));
+        QVERIFY(::chmod(QFile::encodeName(path(u"locked.ini"_s)).constData(), 0000) == 0);
+        QVERIFY(!platform::IniFile(path(u"locked.ini"_s)).writeString(u"A"_s, u"B"_s, u"C"_s));
+        QVERIFY(::chmod(QFile::encodeName(path(u"locked.ini"_s)).constData(), 0644) == 0);
+        QCOMPARE(contents(path(u"locked.ini"_s)), QByteArray("old"));
+    }
+#endif
+};
+
+QTEST_MAIN(TestSafeFile)
+#include "tst_safefile.moc"
