@@ -4,6 +4,8 @@
 #include "platform/SystemFolder.h"
 #include "zodiac/Conversion.h"
 
+#include <QFileInfo>
+
 using namespace Qt::StringLiterals;
 
 namespace calendar {
@@ -22,6 +24,19 @@ constexpr QLatin1StringView kEndMarker("[END OF DATA]");
 QString columns(const QString &line, qsizetype first, qsizetype last)
 {
     return line.mid(first - 1, last - first + 1);
+}
+
+// Runs a reading of one line of a file; a conversion error names the file
+// and the line under the toolkit's message.
+template<typename F>
+auto atLine(const QString &file, qsizetype index, F read)
+{
+    try {
+        return read();
+    } catch (const zodiac::ConversionError &e) {
+        throw zodiac::ConversionError(e.message() + u"\nแฟ้ม \""_s + file + u"\" บรรทัดที่ "_s
+                                      + QString::number(index + 1));
+    }
 }
 
 } // namespace
@@ -108,8 +123,9 @@ QString CalendarData::FindCalendarFileForYear(int year) const
     QString name;
     for (qsizetype i = begin; i < end; ++i) {
         const QString &line = MemoHoroscopeINI[i];
-        const int first = zodiac::StrToInt(columns(line, 1, 4));
-        const int last = zodiac::StrToInt(columns(line, 9, 12));
+        const auto [first, last] = atLine(indexFileName(), i, [&line] {
+            return std::pair{zodiac::StrToInt(columns(line, 1, 4)), zodiac::StrToInt(columns(line, 9, 12))};
+        });
         if (first <= year && year <= last)
             name = line.mid(15);
     }
@@ -140,6 +156,12 @@ QString CalendarData::LoadCalendarFile(const QString &name, const LoadInteractio
     listboxcalendar = std::move(*lines);
     LabelCurrentDataCalendar = path;
     return path;
+}
+
+CalendarDay CalendarData::ReadCalendarDayAt(qsizetype index) const
+{
+    const QString file = QFileInfo(LabelCurrentDataCalendar).fileName();
+    return atLine(file, index, [&] { return ReadCalendarDay(listboxcalendar.value(index)); });
 }
 
 qsizetype CalendarData::FindCalendarDay(const QString &year, const QString &month,

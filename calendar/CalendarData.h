@@ -74,7 +74,7 @@ public:
 
     // The name of the calendar file that covers the year (the last matching
     // entry wins), or the empty text. An entry whose year columns are not
-    // numbers is a conversion error.
+    // numbers is a conversion error that names the index and the line.
     QString FindCalendarFileForYear(int year) const;
 
     // Finds and loads a calendar file (the name as given, the current
@@ -82,6 +82,11 @@ public:
     // missing. Returns the path loaded, or the empty text when the user gave
     // up (the lines kept from before stay). The same path is not read twice.
     QString LoadCalendarFile(const QString &name, const LoadInteraction &ui);
+
+    // The day line at that index of the loaded file; a line whose stem or
+    // branch is not a number is a conversion error that names the file and
+    // the line.
+    CalendarDay ReadCalendarDayAt(qsizetype index) const;
 
     // Index of the day's line in listboxcalendar, or -1. Year is four
     // digits, month and day two digits each.

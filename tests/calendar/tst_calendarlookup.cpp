@@ -111,16 +111,25 @@ private slots:
     void entriesThatAreNotNumbers_data()
     {
         QTest::addColumn<QStringList>("index");
+        QTest::addColumn<QString>("message");
         QTest::newRow("blank line") << QStringList{u"[DATA CALENDAR]"_s, entry(2467, 2600, u"C"_s), QString(),
-                                                   u"[END OF DATA]"_s};
-        QTest::newRow("letters") << QStringList{u"[DATA CALENDAR]"_s, u"25x7    2600   C"_s, u"[END OF DATA]"_s};
+                                                   u"[END OF DATA]"_s}
+                                    << u"'' is not a valid integer value\nแฟ้ม \"HOROSCOPE.INI\" บรรทัดที่ 3"_s;
+        QTest::newRow("letters") << QStringList{u"[DATA CALENDAR]"_s, u"25x7    2600   C"_s, u"[END OF DATA]"_s}
+                                 << u"'25x7' is not a valid integer value\nแฟ้ม \"HOROSCOPE.INI\" บรรทัดที่ 2"_s;
     }
 
     void entriesThatAreNotNumbers()
     {
         QFETCH(QStringList, index);
+        QFETCH(QString, message);
         const CalendarData data = withIndex(index);
         QVERIFY_THROWS_EXCEPTION(zodiac::ConversionError, data.FindCalendarFileForYear(2500));
+        try {
+            data.FindCalendarFileForYear(2500);
+        } catch (const zodiac::ConversionError &e) {
+            QCOMPARE(e.message(), message);
+        }
     }
 
     void readsTheIndexFromTheCurrentDirectoryOrSystemFolder()
@@ -222,6 +231,25 @@ private slots:
         QCOMPARE(d.branch, 12);
         for (const QString &bad : {u"2547 01 05"_s, u"2547 01 05           xx09"_s, QString()})
             QVERIFY_THROWS_EXCEPTION(zodiac::ConversionError, calendar::ReadCalendarDay(bad));
+    }
+
+    // A broken or truncated day line of the loaded file names the file and
+    // the line; a line past the end reads as an empty one.
+    void aBrokenDayLineNamesTheFileAndTheLine()
+    {
+        CalendarData data;
+        data.LabelCurrentDataCalendar = u"/data/Calendar2.TXT"_s;
+        data.listboxcalendar = {kHeader, dayLine(u"2547 01 05"_s, 1, 9), dayLine(u"2547 01 06"_s, 2, 10).left(23)};
+        QCOMPARE(data.ReadCalendarDayAt(1).branch, 9);
+        for (qsizetype at : {2, 3}) {
+            try {
+                data.ReadCalendarDayAt(at);
+                QFAIL("no conversion error");
+            } catch (const zodiac::ConversionError &e) {
+                QVERIFY2(e.message().endsWith(u"แฟ้ม \"Calendar2.TXT\" บรรทัดที่ %1"_s.arg(at + 1)),
+                         qPrintable(e.message()));
+            }
+        }
     }
 };
 
