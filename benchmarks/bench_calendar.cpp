@@ -1,9 +1,10 @@
 // Loading a calendar file of 134 years (about 49,000 day lines) and looking
-// up a day near its end, each measured against the baseline of reading the
-// same bytes and splitting them into lines.
+// up a day near its end, each measured against the fastest way to have the
+// lines at all: one read of the file and a memchr split into views of its
+// bytes.
 //
-//   bench_calendar              the three measurements
-//   Goals: load <= 2 x baseline, lookup <= 1 x baseline.
+//   bench_calendar --benchmark_repetitions=30 --benchmark_report_aggregates_only=true
+//   Goals: load <= 3 x baseline, lookup <= 1 x baseline.
 
 #include "calendar/CalendarData.h"
 #include "platform/CodePageText.h"
@@ -13,6 +14,10 @@
 #include <QDate>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <cstring>
+#include <string_view>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -55,18 +60,28 @@ Fixture &fixture()
     return f;
 }
 
-// Baseline: the file's bytes read and split into lines.
-void BM_ReadAndSplitBytes(benchmark::State &state)
+// Baseline: one read of the file and a memchr split into views.
+void BM_ReadAndSplitIntoViews(benchmark::State &state)
 {
     const QString path = fixture().path;
     for (auto _ : state) {
         QFile file(path);
         file.open(QIODevice::ReadOnly);
-        const QList<QByteArray> lines = platform::splitLineBytes(file.readAll());
+        const QByteArray bytes = file.readAll();
+        std::vector<std::string_view> lines;
+        const char *p = bytes.constData();
+        const char *end = p + bytes.size();
+        while (p < end) {
+            const char *lf = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)));
+            const char *lineEnd = lf ? lf : end;
+            lines.emplace_back(p, size_t(lineEnd - p));
+            p = lineEnd + 1;
+        }
+        benchmark::DoNotOptimize(lines.data());
         benchmark::DoNotOptimize(lines.size());
     }
 }
-BENCHMARK(BM_ReadAndSplitBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndSplitIntoViews)->Unit(benchmark::kMillisecond);
 
 void BM_LoadCalendarFile(benchmark::State &state)
 {

@@ -145,15 +145,15 @@ QString CalendarData::LoadCalendarFile(const QString &name, const LoadInteractio
 
     if (ui.beginBusy)
         ui.beginBusy();
-    auto lines = platform::readTextLines(path);
+    auto bytes = platform::readFileBytes(path);
     if (ui.endBusy)
         ui.endBusy();
-    if (!lines) {
+    if (!bytes) {
         // Found but unreadable: keep what was loaded before.
         return QString();
     }
     ++m_filesRead;
-    listboxcalendar = std::move(*lines);
+    listboxcalendar = CalendarLines::fromBytes(std::move(*bytes));
     LabelCurrentDataCalendar = path;
     return path;
 }
@@ -161,15 +161,31 @@ QString CalendarData::LoadCalendarFile(const QString &name, const LoadInteractio
 CalendarDay CalendarData::ReadCalendarDayAt(qsizetype index) const
 {
     const QString file = QFileInfo(LabelCurrentDataCalendar).fileName();
-    return atLine(file, index, [&] { return ReadCalendarDay(listboxcalendar.value(index)); });
+    return atLine(file, index, [&] {
+        return ReadCalendarDay(index >= 0 && index < listboxcalendar.size() ? listboxcalendar.leftText(index, 25)
+                                                                            : QString());
+    });
 }
 
 qsizetype CalendarData::FindCalendarDay(const QString &year, const QString &month,
                                         const QString &day) const
 {
     const QString key = year + u' ' + month + u' ' + day;
+    // The day columns are ASCII: compared as bytes, no line is decoded.
+    // Another key can only match a line through the code page.
+    bool asciiKey = true;
+    for (QChar c : key)
+        asciiKey = asciiKey && c.unicode() < 0x80;
+    if (asciiKey) {
+        const QByteArray keyBytes = key.toLatin1();
+        for (qsizetype i = 0; i < listboxcalendar.size(); ++i) {
+            if (listboxcalendar.leftEquals(i, 10, keyBytes))
+                return i;
+        }
+        return -1;
+    }
     for (qsizetype i = 0; i < listboxcalendar.size(); ++i) {
-        if (QStringView(listboxcalendar[i]).left(10) == key)
+        if (listboxcalendar.leftText(i, 10) == key)
             return i;
     }
     return -1;

@@ -16,6 +16,8 @@
 //     and no year has a file;
 //   - no "[END OF DATA]" marker: the section runs to the end of the file.
 
+#include "CalendarLines.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -57,7 +59,7 @@ public:
     // All lines of "HOROSCOPE.INI", read once at start-up.
     QStringList MemoHoroscopeINI;
     // All lines of the calendar file loaded last, and its path.
-    QStringList listboxcalendar;
+    CalendarLines listboxcalendar;
     QString LabelCurrentDataCalendar = QStringLiteral("LabelCurrentDataCalendar");
 
     // Looks for "HOROSCOPE.INI" in the current directory, then the system

@@ -63,15 +63,23 @@ QStringList decodeLines(const QByteArray &bytes)
     return splitLinesOf(decodeThai(bytes), QLatin1Char('\n'), QLatin1Char('\r'));
 }
 
-std::optional<QStringList> readTextLines(const QString &path)
+std::optional<QByteArray> readFileBytes(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
-    return decodeLines(bytes);
+    return bytes;
+}
+
+std::optional<QStringList> readTextLines(const QString &path)
+{
+    const std::optional<QByteArray> bytes = readFileBytes(path);
+    if (!bytes)
+        return std::nullopt;
+    return decodeLines(*bytes);
 }
 
 WriteResult writeTextLines(const QString &path, const QStringList &lines)

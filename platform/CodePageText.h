@@ -28,6 +28,9 @@ QList<QByteArray> splitLineBytes(const QByteArray &bytes);
 
 QStringList decodeLines(const QByteArray &bytes);
 
+// All bytes of a file, or nothing when it cannot be read.
+std::optional<QByteArray> readFileBytes(const QString &path);
+
 // All lines of a file, or nothing when it cannot be read.
 std::optional<QStringList> readTextLines(const QString &path);
 

@@ -192,7 +192,7 @@ private slots:
         ui.askForDataDisk = [&](const QString &) { ++asked; return false; };
         QCOMPARE(data.LoadCalendarFile(u"Missing.TXT"_s, ui), QString());
         QCOMPARE(asked, 1);
-        QCOMPARE(data.listboxcalendar, QStringList{u"kept"_s});
+        QCOMPARE(data.listboxcalendar.toStringList(), QStringList{u"kept"_s});
         QCOMPARE(data.LabelCurrentDataCalendar, u"LabelCurrentDataCalendar"_s);
     }
 
@@ -231,6 +231,31 @@ private slots:
         QCOMPARE(d.branch, 12);
         for (const QString &bad : {u"2547 01 05"_s, u"2547 01 05           xx09"_s, QString()})
             QVERIFY_THROWS_EXCEPTION(zodiac::ConversionError, calendar::ReadCalendarDay(bad));
+    }
+
+    // A file's lines as read: the ends that count, the text decoded from
+    // the code page only when asked for.
+    void linesOfAFile_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("empty") << QByteArray() << QStringList();
+        QTest::newRow("CRLF and LF") << QByteArray("a\r\nb\nc") << QStringList{u"a"_s, u"b"_s, u"c"_s};
+        QTest::newRow("blank lines and a lone CR") << QByteArray("\r\n\nx\ry\n")
+                                                   << QStringList{QString(), QString(), u"x\ry"_s};
+        QTest::newRow("Thai") << QByteArray("2547 01 05 \xa1\xd2\xc3\r\n")
+                              << QStringList{u"2547 01 05 การ"_s};
+    }
+
+    void linesOfAFile()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, lines);
+        const calendar::CalendarLines read = calendar::CalendarLines::fromBytes(bytes);
+        QCOMPARE(read.toStringList(), lines);
+        QCOMPARE(calendar::CalendarLines(lines).toStringList(), lines);
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            QCOMPARE(read.leftText(i, 12), lines[i].left(12));
     }
 
     // A broken or truncated day line of the loaded file names the file and
