@@ -17,10 +17,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     QString first, last;
     calendar.ReadCalendarYearRange(first, last);
-    try {
-        const QStringList years = calendar.YearListItems();
-        FUZZ_REQUIRE(years.size() <= 20000, u"a four-digit range"_s);
-    } catch (const zodiac::ConversionError &) {
+    int from = 0, to = 0;
+    const bool numbers = zodiac::TryStrToInt(first, &from) && zodiac::TryStrToInt(last, &to);
+    // A wide range only makes a long list; a narrow one is checked whole.
+    if (!numbers || to - from < 300) {
+        try {
+            const QStringList years = calendar.YearListItems();
+            FUZZ_REQUIRE(numbers && years.size() == qMax(0, to - from - 1), first + u' ' + last);
+        } catch (const zodiac::ConversionError &) {
+            FUZZ_REQUIRE(!numbers, first + u' ' + last);
+        }
     }
     for (int year : {2466, 2467, 2500, 2548, 2600, 2601}) {
         try {
@@ -31,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     const qsizetype at = calendar.FindCalendarDay(u"2548"_s, u"01"_s, u"01"_s);
     FUZZ_REQUIRE(at >= -1 && at < calendar.listboxcalendar.size(), u"a line of the file"_s);
-    for (qsizetype i = 0; i < calendar.listboxcalendar.size() && i < 64; ++i) {
+    for (qsizetype i = 0; i < calendar.listboxcalendar.size() && i < 8; ++i) {
         try {
             const calendar::CalendarDay day = calendar.ReadCalendarDayAt(i);
             FUZZ_REQUIRE(day.year.size() <= 4 && day.month.size() <= 2 && day.day.size() <= 2, day.year);

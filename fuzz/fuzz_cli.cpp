@@ -58,9 +58,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_REQUIRE(err.startsWith(u"zuvuruv-cli: "_s), err);
         FUZZ_REQUIRE(out.isEmpty(), out);
         const QString rest = err.mid(13);
-        bool named = rest.startsWith(u"--json/--pdf: "_s);
+        // An option given, or one of the command's that is missing.
+        QStringList options{u"--json/--pdf"_s, u"--back"_s, u"--prominent"_s, u"--perform"_s,
+                            u"--person1"_s, u"--person2"_s, u"--year"_s, u"--date"_s, u"--pdf"_s};
         for (const QString &arg : std::as_const(args))
-            named = named || rest.startsWith(cli::escapeControls(arg) + u": "_s);
+            options << cli::escapeControls(arg);
+        bool named = false;
+        for (const QString &option : std::as_const(options))
+            named = named || rest.startsWith(option + u": "_s);
         FUZZ_REQUIRE(named, err);
     }
     return 0;

@@ -10,17 +10,22 @@ namespace {
 constexpr char kCodePage[] = "windows-874";
 }
 
+// Opening the converter costs far more than converting a line, so each
+// thread keeps one of each. The code page has one byte per character and no
+// shift states; the state is reset before each use all the same.
 QString decodeThai(QByteArrayView bytes)
 {
-    QStringDecoder decoder(kCodePage);
+    thread_local QStringDecoder decoder(kCodePage);
     Q_ASSERT(decoder.isValid());
+    decoder.resetState();
     return decoder.decode(bytes);
 }
 
 QByteArray encodeThai(QStringView text)
 {
-    QStringEncoder encoder(kCodePage);
+    thread_local QStringEncoder encoder(kCodePage);
     Q_ASSERT(encoder.isValid());
+    encoder.resetState();
     return encoder.encode(text);
 }
 

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
@@ -40,6 +42,46 @@ QString findIgnoringCase(const QString &folder, const QString &name)
     return QString();
 }
 
+// The files of one folder by their names folded to one letter case, built
+// once and built again when a name is not found (or no longer there), so
+// that finding many pictures lists the folder once.
+class FolderIndex
+{
+public:
+    QString find(const QString &folder, const QString &name)
+    {
+        if (name.isEmpty())
+            return QString();
+        const QMutexLocker lock(&m_mutex);
+        if (folder != m_folder)
+            rebuild(folder);
+        QString path = m_files.value(name.toCaseFolded());
+        if (path.isEmpty() || !isRegularFile(path)) {
+            rebuild(folder);
+            path = m_files.value(name.toCaseFolded());
+        }
+        return path;
+    }
+
+private:
+    void rebuild(const QString &folder)
+    {
+        m_folder = folder;
+        m_files.clear();
+        const QDir dir(folder);
+        for (const QString &entry : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+            // An exact name wins over another spelling of it.
+            const QString key = entry.toCaseFolded();
+            if (!m_files.contains(key) || entry == key)
+                m_files.insert(key, dir.filePath(entry));
+        }
+    }
+
+    QMutex m_mutex;
+    QString m_folder;
+    QHash<QString, QString> m_files;
+};
+
 } // namespace
 
 QString systemFolder()
@@ -73,7 +115,12 @@ QString systemFilePath(const QString &name)
 
 QString findProgramFile(const QString &name)
 {
-    const QString path = pathInFolder(QDir::currentPath(), name);
+    static FolderIndex index;
+    const QString exact = QDir::current().filePath(name);
+    // The name as given is the common case and costs one look.
+    if (!name.isEmpty() && QFileInfo(exact).isFile())
+        return exact;
+    const QString path = index.find(QDir::currentPath(), name);
     return QFileInfo(path).isFile() ? path : QString();
 }
 

@@ -60,14 +60,14 @@ std::optional<QImage> renderImage(const Page &page, int dotsPerInch, QString *er
     return image;
 }
 
-std::optional<QString> writePdf(const Page &page, const QString &path)
+std::optional<QByteArray> renderPdf(const Page &page, QString *error)
 {
     const PictureSet pictures = PictureSet::load(page);
-    if (const auto missing = pictures.missing())
-        return common::missingPictureMessage(*missing);
-
-    // The whole file is made in memory first; the safe writer then puts it
-    // in place, or leaves the old file as it was.
+    if (const auto missing = pictures.missing()) {
+        if (error)
+            *error = common::missingPictureMessage(*missing);
+        return std::nullopt;
+    }
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     {
@@ -77,14 +77,27 @@ std::optional<QString> writePdf(const Page &page, const QString &path)
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), page.orientation(), QMarginsF()));
         writer.setCreator(common::programName());
         QPainter painter;
-        if (!painter.begin(&writer))
-            return cannotWriteMessage(path, u"the page could not be drawn"_s);
+        if (!painter.begin(&writer)) {
+            if (error)
+                *error = u"ไม่สามารถสร้างหน้ารายงานได้ (The page could not be drawn)"_s;
+            return std::nullopt;
+        }
         PageRenderer::forPainter(page, painter).render(painter, pictures);
-        if (!painter.end())
-            return cannotWriteMessage(path, u"the page could not be drawn"_s);
+        painter.end();
     }
     pdf.close();
-    if (const platform::WriteResult written = platform::writeFileSafely(path, pdf.data()); !written)
+    return pdf.data();
+}
+
+std::optional<QString> writePdf(const Page &page, const QString &path)
+{
+    // The whole file is made in memory first; the safe writer then puts it
+    // in place, or leaves the old file as it was.
+    QString error;
+    const std::optional<QByteArray> pdf = renderPdf(page, &error);
+    if (!pdf)
+        return error;
+    if (const platform::WriteResult written = platform::writeFileSafely(path, *pdf); !written)
         return cannotWriteMessage(path, written.error());
     return std::nullopt;
 }

@@ -29,7 +29,11 @@ void renderPage(const Page &page, QPainter &painter);
 // The page as an image of the whole sheet at the given resolution.
 std::optional<QImage> renderImage(const Page &page, int dotsPerInch, QString *error = nullptr);
 
-// Writes the page as a one-page PDF. Returns an error message, or nothing
+// The page as the bytes of a one-page PDF file; nothing, with the message,
+// when a picture is missing or the page cannot be drawn.
+std::optional<QByteArray> renderPdf(const Page &page, QString *error = nullptr);
+
+// Writes the page as a one-page PDF file through the safe writer. Returns an error message, or nothing
 // on success.
 std::optional<QString> writePdf(const Page &page, const QString &path);
 

@@ -155,9 +155,7 @@ void PageRenderer::drawPicture(QPainter &painter, const Item &item, const Pictur
     const QSize size(to.x() - from.x(), to.y() - from.y());
     if (size.isEmpty())
         return;
-    painter.drawImage(from, image.size() == size
-                                ? image
-                                : image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    painter.drawImage(from, pictures.scaledPicture(item.pictureName, size));
 }
 
 void PageRenderer::drawLine(QPainter &painter, const Item &item) const

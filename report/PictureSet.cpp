@@ -3,26 +3,104 @@
 #include "Page.h"
 #include "platform/SystemFolder.h"
 
+#include <QDateTime>
+#include <QFileInfo>
+#include <QMutex>
+
 namespace report {
+
+namespace {
+
+// Decoded pictures by their file, and their scaled forms, for the run.
+class PictureCache
+{
+public:
+    static PictureCache &instance()
+    {
+        static PictureCache cache;
+        return cache;
+    }
+
+    // The decoded picture of a file; a null image when it cannot be read.
+    QImage decoded(const QString &path)
+    {
+        const QFileInfo info(path);
+        const Stamp stamp{info.lastModified().toMSecsSinceEpoch(), info.size()};
+        const QMutexLocker lock(&m_mutex);
+        auto found = m_decoded.find(path);
+        if (found != m_decoded.end() && found->stamp == stamp)
+            return found->image;
+        QImage image;
+        if (!image.load(path))
+            return QImage();
+        // A changed file drops the scaled forms of its old picture.
+        for (auto it = m_scaled.begin(); it != m_scaled.end();)
+            it = it.key().first == path ? m_scaled.erase(it) : std::next(it);
+        m_decoded.insert(path, {stamp, image});
+        return image;
+    }
+
+    QImage scaled(const QString &path, const QImage &image, const QSize &size)
+    {
+        const QMutexLocker lock(&m_mutex);
+        const auto key = std::pair{path, size};
+        auto found = m_scaled.constFind(key);
+        if (found != m_scaled.constEnd())
+            return *found;
+        const QImage result = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_scaled.insert(key, result);
+        return result;
+    }
+
+private:
+    struct Stamp
+    {
+        qint64 modified;
+        qint64 size;
+        bool operator==(const Stamp &) const = default;
+    };
+    struct Decoded
+    {
+        Stamp stamp;
+        QImage image;
+    };
+    QMutex m_mutex;
+    QHash<QString, Decoded> m_decoded;
+    QHash<std::pair<QString, QSize>, QImage> m_scaled;
+};
+
+} // namespace
 
 PictureSet PictureSet::load(const Page &page)
 {
     PictureSet set;
-    QHash<QString, QImage> byPath; // "os0.bmp" and "OS0.BMP" are read once
     for (const QString &name : page.pictureNames()) {
+        if (set.m_pictures.contains(name))
+            continue;
         const QString path = platform::findProgramFile(name);
-        auto found = byPath.constFind(path);
-        if (found == byPath.constEnd()) {
-            QImage image;
-            if (path.isEmpty() || !image.load(path)) {
-                set.m_missing = name;
-                return set;
-            }
-            found = byPath.insert(path, image);
+        const QImage image = path.isEmpty() ? QImage() : PictureCache::instance().decoded(path);
+        if (image.isNull()) {
+            set.m_missing = name;
+            return set;
         }
-        set.m_pictures.insert(name, found.value());
+        set.m_pictures.insert(name, {path, image});
     }
     return set;
+}
+
+QImage PictureSet::picture(const QString &name) const
+{
+    return m_pictures.value(name).image;
+}
+
+QImage PictureSet::scaledPicture(const QString &name, const QSize &size) const
+{
+    const auto found = m_pictures.constFind(name);
+    if (found == m_pictures.constEnd())
+        return QImage();
+    if (found->image.size() == size)
+        return found->image;
+    return PictureCache::instance().scaled(found->path, found->image, size);
 }
 
 } // namespace report

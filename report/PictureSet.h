@@ -1,12 +1,19 @@
 #pragma once
-// The pictures of a page, read once from the program's folder (the current
+// The pictures of a page, from the program's folder (the current
 // directory), by the names the page gives, without regard to letter case.
 // Loading them is the check every output makes before it draws anything.
+//
+// Each picture file is decoded once in a run (again only when the file
+// changes), and each picture is scaled once for each size a device needs:
+// every item that shows it draws the same image, so a PDF embeds each
+// distinct picture once.
 
 #include <QHash>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace report {
@@ -23,10 +30,19 @@ public:
     std::optional<QString> missing() const { return m_missing; }
 
     // The picture of that name, or a null image when it was not loaded.
-    QImage picture(const QString &name) const { return m_pictures.value(name); }
+    QImage picture(const QString &name) const;
+
+    // The picture scaled to a size in device pixels (smoothly), the same
+    // image object for every call with the same picture and size.
+    QImage scaledPicture(const QString &name, const QSize &size) const;
 
 private:
-    QHash<QString, QImage> m_pictures; // by the name as the page gives it
+    struct Entry
+    {
+        QString path;
+        QImage image;
+    };
+    QHash<QString, Entry> m_pictures; // by the name as the page gives it
     std::optional<QString> m_missing;
 };
 

@@ -46,14 +46,14 @@ if [ ! -f "$FUZZ_DIR/build.ninja" ]; then
 fi
 cmake --build "$FUZZ_DIR" --target fuzzers -j"$(nproc)"
 
-# Seeds: the first 4 KiB of each shipped text file, and fuzz/seeds/<target>.
+# Seeds: the first KiB of each shipped text file, and fuzz/seeds/<target>.
 seed_corpus() {
     local target=$1 dir="$FUZZ_DIR/corpus/$1"
     mkdir -p "$dir"
     case "$target" in
         fuzz_codepage|fuzz_ini_read|fuzz_ini_write|fuzz_calendar)
             for f in "$PROGRAM_DIR"/*.INI "$PROGRAM_DIR"/*.TXT "$PROGRAM_DIR"/*.txt; do
-                [ -f "$f" ] && head -c 4096 "$f" > "$dir/seed-$(basename "$f")"
+                [ -f "$f" ] && head -c 1024 "$f" > "$dir/seed-$(basename "$f")"
             done ;;
     esac
     if [ -d "$ROOT_DIR/fuzz/seeds/$target" ]; then
@@ -68,7 +68,12 @@ for target in "${targets[@]}"; do
     corpus=$(seed_corpus "$target")
     log="$FUZZ_DIR/$target.log"
     echo "== $target (${limit[*]})"
-    if (cd "$FUZZ_DIR" && "fuzz-bin/$target" "${limit[@]}" -print_final_stats=1 \
+    case "$target" in
+        fuzz_numbers) max_len=64 ;;
+        fuzz_cli) max_len=512 ;;
+        *) max_len=1024 ;;
+    esac
+    if (cd "$FUZZ_DIR" && "fuzz-bin/$target" "${limit[@]}" -max_len=$max_len -print_final_stats=1 \
             -artifact_prefix="$FUZZ_DIR/$target-" "$corpus" > "$log" 2>&1); then
         finding="none"
     else

@@ -199,6 +199,40 @@ private slots:
         QVERIFY(!QFile::exists(pdf));
     }
 
+    // Each distinct picture is embedded once, however many items show it
+    // and however its name is spelt; a picture file changed between two
+    // outputs shows its new drawing.
+    void eachPictureIsEmbeddedOnceAndFollowsItsFile()
+    {
+        Page page;
+        for (int i = 0; i < 40; ++i)
+            page.addPicture(u"same%1"_s.arg(i), QRectF(10 + 20 * (i % 10), 10 + 20 * (i / 10), 16, 17),
+                            i % 2 ? u"SIGN.bmp"_s : u"sign.BMP"_s);
+        page.addPicture(u"other"_s, QRectF(300, 10, 32, 34), u"sign.bmp"_s);
+        const QString pdf = path(u"pictures.pdf"_s);
+        QCOMPARE(report::writePdf(page, pdf), std::nullopt);
+        const QString written = QString::fromLatin1(contents(pdf));
+        QCOMPARE(written.count(QRegularExpression(u"/Subtype\\s*/Image\\b"_s)), 2);
+
+        const auto redPixels = [](const QImage &image) {
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x)
+                    n += image.pixel(x, y) == qRgb(255, 0, 0);
+            }
+            return n;
+        };
+        const std::optional<QImage> before = report::renderImage(page, 96);
+        QVERIFY(before);
+        QVERIFY(redPixels(*before) > 40 * 8 * 8 / 2);
+        QTest::qWait(10); // a later modification time
+        QVERIFY(reporttest::quarters(16, 16, 96, {Qt::black, Qt::black, Qt::black, Qt::black})
+                    .save(path(u"Sign.BMP"_s), "BMP"));
+        const std::optional<QImage> after = report::renderImage(page, 96);
+        QVERIFY(after);
+        QCOMPARE(redPixels(*after), 0);
+    }
+
     // A PDF that cannot be written whole (a full disk) leaves the earlier
     // file as it was and says so.
     void aPdfThatCannotBeWrittenWholeKeepsTheOldFile()
