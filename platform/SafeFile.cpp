@@ -100,7 +100,7 @@ WriteResult writeDirectly(const QString &path, const QByteArray &bytes)
 
 } // namespace
 
-WriteResult writeFileSafely(const QString &path, const QByteArray &bytes)
+WriteResult writeFileSafely(const QString &path, const QByteArray &bytes, WriteOptions options)
 {
     const QString target = resolveLinks(path);
     if (target.isEmpty())
@@ -124,7 +124,7 @@ WriteResult writeFileSafely(const QString &path, const QByteArray &bytes)
     } else {
         const mode_t mask = ::umask(0);
         ::umask(mask);
-        mode = 0666 & ~mask;
+        mode = (options.executable ? 0777 : 0666) & ~mask;
     }
 
     const QFileInfo info(target);
@@ -157,6 +157,23 @@ WriteResult writeFileSafely(const QString &path, const QByteArray &bytes)
         return fail(errno);
     if (written.st_size != bytes.size())
         return fail(EIO);
+    if (options.verify) {
+        // Read back through a descriptor of its own, as a later reader would.
+        const int check = ::open(temporary.constData(), O_RDONLY | O_CLOEXEC);
+        if (check < 0)
+            return fail(errno);
+        QByteArray back(bytes.size(), Qt::Uninitialized);
+        qsizetype got = 0;
+        while (got < back.size()) {
+            const ssize_t n = ::read(check, back.data() + got, size_t(back.size() - got));
+            if (n <= 0)
+                break;
+            got += n;
+        }
+        ::close(check);
+        if (got != bytes.size() || back != bytes)
+            return fail(EIO);
+    }
     open = false;
     if (injected(WriteStep::Close)) {
         ::close(fd);
@@ -181,7 +198,7 @@ WriteResult writeFileSafely(const QString &path, const QByteArray &bytes)
 #else
 
 // Elsewhere Qt's save file gives the same guarantee for regular files.
-WriteResult writeFileSafely(const QString &path, const QByteArray &bytes)
+WriteResult writeFileSafely(const QString &path, const QByteArray &bytes, WriteOptions options)
 {
     const QString target = resolveLinks(path);
     if (target.isEmpty())
@@ -207,6 +224,13 @@ WriteResult writeFileSafely(const QString &path, const QByteArray &bytes)
     }
     if (!file.commit())
         return WriteResult::failure(file.errorString());
+    if (options.verify) {
+        QFile back(target);
+        if (!back.open(QIODevice::ReadOnly) || back.readAll() != bytes)
+            return WriteResult::failure(u"The written file differs from what was written"_s);
+    }
+    if (options.executable && !info.exists())
+        QFile::setPermissions(target, QFile::permissions(target) | QFile::ExeOwner | QFile::ExeUser);
     return WriteResult();
 }
 

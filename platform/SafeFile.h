@@ -44,7 +44,17 @@ private:
     QString m_error;
 };
 
-WriteResult writeFileSafely(const QString &path, const QByteArray &bytes);
+// What a write of a program file needs beyond the ordinary.
+struct WriteOptions
+{
+    // A new file may be run (an existing file keeps its own permissions).
+    bool executable = false;
+    // The temporary file is read back and compared with the bytes before it
+    // takes the target's place.
+    bool verify = false;
+};
+
+WriteResult writeFileSafely(const QString &path, const QByteArray &bytes, WriteOptions options = {});
 
 // For tests: the steps of a write at which a fault can be injected. Write
 // counts the chunks of one write from 0.

@@ -1,0 +1,254 @@
+#include <QtTest>
+
+#include "common/Settings.h"
+#include "platform/IniFile.h"
+#include "platform/SafeFile.h"
+#include "platform/SystemFolder.h"
+#include "update/Updates.h"
+
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void put(const QString &path, const QByteArray &bytes, QFile::Permissions permissions = {})
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    if (permissions)
+        QVERIFY(QFile::setPermissions(path, permissions));
+}
+
+const QFile::Permissions kRunnable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser
+                                     | QFile::WriteUser | QFile::ExeUser | QFile::ReadGroup | QFile::ExeGroup;
+
+// A system folder with the settings, an installed program and an update
+// medium, each in a folder of its own (the installed one with a blank in
+// its name).
+struct Scene
+{
+    QTemporaryDir root;
+    QString system = root.filePath(u"system"_s);
+    QString installed = root.filePath(u"Program Files/Zuvuruv"_s);
+    QString medium = root.filePath(u"medium"_s);
+    QString program = installed + u'/' + update::mainProgramFileName();
+
+    Scene()
+    {
+        for (const QString &folder : {system, installed, medium})
+            QDir().mkpath(folder);
+        platform::setSystemFolder(system);
+        setCurrent(QDir::toNativeSeparators(installed));
+        put(program, "old program", kRunnable);
+        put(medium + u'/' + update::mainProgramFileName(), "new program");
+        put(medium + u"/OK.BMP"_s, "picture");
+    }
+    ~Scene() { platform::setSystemFolder(QString()); }
+
+    void setCurrent(const QString &folder)
+    {
+        QVERIFY(common::settings::writeCurrentDirectory(folder));
+    }
+
+    QStringList filesUnder(const QString &folder) const
+    {
+        QStringList files;
+        QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << it.next();
+        files.sort();
+        return files;
+    }
+};
+
+} // namespace
+
+class TestUpdates : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { platform::setWriteFault({}); }
+
+    void anUpdateReplacesTheProgramAndAddsThePicture()
+    {
+        Scene s;
+        const update::MainUpdate run = update::UpdateMainProgram(s.medium);
+        QCOMPARE(run.program.statuses, (QStringList{u"Deleted Complete"_s, u"Update Complete"_s}));
+        QVERIFY(run.program.replaced);
+        QCOMPARE(contents(s.program), QByteArray("new program"));
+        QCOMPARE(QFile::permissions(s.program) & kRunnable, kRunnable);
+        QVERIFY(run.pictureAdded);
+        QCOMPARE(contents(s.installed + u"/OK.BMP"_s), QByteArray("picture"));
+        // Nothing else is left beside them.
+        QCOMPARE(s.filesUnder(s.installed), (QStringList{s.installed + u"/OK.BMP"_s, s.program}));
+    }
+
+    // A later activation replaces the program again and leaves the picture.
+    void aSecondActivation()
+    {
+        Scene s;
+        update::UpdateMainProgram(s.medium);
+        put(s.medium + u'/' + update::mainProgramFileName(), "newer program");
+        put(s.medium + u"/OK.BMP"_s, "another picture");
+        const update::MainUpdate run = update::UpdateMainProgram(s.medium);
+        QCOMPARE(run.program.lastStatus(), u"Update Complete"_s);
+        QCOMPARE(contents(s.program), QByteArray("newer program"));
+        QVERIFY(!run.pictureAdded);
+        QCOMPARE(contents(s.installed + u"/OK.BMP"_s), QByteArray("picture"));
+    }
+
+    void aPictureAlreadyThereInAnotherCaseIsKept()
+    {
+        Scene s;
+        put(s.installed + u"/ok.bmp"_s, "shipped picture");
+        QVERIFY(!update::UpdateMainProgram(s.medium).pictureAdded);
+        QCOMPARE(s.filesUnder(s.installed), (QStringList{s.program, s.installed + u"/ok.bmp"_s}));
+    }
+
+    void withoutThePictureTheProgramIsStillReplaced()
+    {
+        Scene s;
+        QVERIFY(QFile::remove(s.medium + u"/OK.BMP"_s));
+        const update::MainUpdate run = update::UpdateMainProgram(s.medium);
+        QCOMPARE(run.program.lastStatus(), u"Update Complete"_s);
+        QVERIFY(!run.pictureAdded);
+        QCOMPARE(contents(s.program), QByteArray("new program"));
+    }
+
+    // Whatever stops the update, the installed program is byte for byte
+    // what it was and nothing is left beside it.
+    void aFailedUpdateLeavesTheOldProgram_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("no new program") << u"missing source"_s;
+        QTest::newRow("the new program is a folder") << u"folder source"_s;
+        QTest::newRow("the copy fails half-way") << u"write"_s;
+        QTest::newRow("the copy cannot take its place") << u"rename"_s;
+    }
+
+    void aFailedUpdateLeavesTheOldProgram()
+    {
+        QFETCH(QString, fault);
+        Scene s;
+        const QString source = s.medium + u'/' + update::mainProgramFileName();
+        if (fault == u"missing source"_s)
+            QVERIFY(QFile::remove(source));
+        if (fault == u"folder source"_s) {
+            QVERIFY(QFile::remove(source));
+            QVERIFY(QDir().mkpath(source));
+        }
+        if (fault == u"write"_s)
+            platform::setWriteFault([](platform::WriteStep step, int) { return step == platform::WriteStep::Write; });
+        if (fault == u"rename"_s)
+            platform::setWriteFault([](platform::WriteStep step, int) { return step == platform::WriteStep::Rename; });
+
+        const update::MainUpdate run = update::UpdateMainProgram(s.medium);
+        QCOMPARE(run.program.statuses, QStringList{u"Application not Update"_s});
+        QVERIFY(!run.program.replaced);
+        QCOMPARE(contents(s.program), QByteArray("old program"));
+        QCOMPARE(QFile::permissions(s.program) & kRunnable, kRunnable);
+        // No temporary or set-aside file is left (the picture is added all
+        // the same).
+        QStringList left = QDir(s.installed).entryList(QDir::Files | QDir::Hidden);
+        left.removeAll(u"OK.BMP"_s);
+        QCOMPARE(left, QStringList{update::mainProgramFileName()});
+    }
+
+    // An installed folder that is not given, not absolute or not there is
+    // refused: nothing is written anywhere.
+    void anInstalledFolderThatIsNotThereIsRefused_data()
+    {
+        QTest::addColumn<QString>("current");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("blanks") << u"   "_s;
+        QTest::newRow("relative") << u"Zuvuruv"_s;
+        QTest::newRow("no such folder") << u"/no/such/folder"_s;
+    }
+
+    void anInstalledFolderThatIsNotThereIsRefused()
+    {
+        QFETCH(QString, current);
+        Scene s;
+        s.setCurrent(current);
+        const QStringList before = s.filesUnder(s.root.path());
+        const QString cwd = QDir::currentPath();
+        QDir::setCurrent(s.medium);
+        const update::MainUpdate run = update::UpdateMainProgram(s.medium);
+        QDir::setCurrent(cwd);
+        QCOMPARE(run.program.statuses, QStringList{u"Application not Update"_s});
+        QVERIFY(!run.pictureAdded);
+        QCOMPARE(s.filesUnder(s.root.path()), before);
+    }
+
+    // ---- The companion program, from the Extra tab -------------------------
+
+    void theCompanionIsReplacedAndMadeWritable()
+    {
+        Scene s;
+        const QString folder = s.root.filePath(u"Horo Program"_s);
+        const QString medium = s.root.filePath(u"cd drive/"_s);
+        const QString program = folder + u'/' + update::companionProgramFileName();
+        put(program, "old companion", QFile::ReadOwner | QFile::ExeOwner);
+        put(medium + u"UpdateTOVANE292/"_s + update::companionProgramFileName(), "new companion",
+            QFile::ReadOwner | QFile::ReadUser);
+        const platform::IniFile ini(s.system + u"/tovane.ini"_s);
+        QVERIFY(ini.writeString(u"DIR"_s, u"Current"_s, QDir::toNativeSeparators(folder)));
+        QVERIFY(ini.writeString(u"DIR"_s, u"CDDrive"_s, QDir::toNativeSeparators(medium)));
+
+        QStringList started;
+        const update::CompanionUpdate run = update::UpdateCompanionProgram(
+            [&started](const QString &script, const QString &) { started << script; return true; });
+        QVERIFY(run.attempted);
+        QCOMPARE(run.program.statuses, (QStringList{u"Deleted Complete"_s, u"Update Complete"_s}));
+        QCOMPARE(contents(program), QByteArray("new companion"));
+        QVERIFY(run.protectionStepRan);
+        QVERIFY(QFile::permissions(program) & QFile::WriteOwner);
+        QVERIFY(QFile::permissions(program) & QFile::ExeOwner);
+    }
+
+    void theCompanionUpdateRefusesWhatItCannotDo()
+    {
+        Scene s;
+        // No "tovane.ini": nothing happens.
+        QVERIFY(!update::UpdateCompanionProgram({}).attempted);
+
+        const platform::IniFile ini(s.system + u"/tovane.ini"_s);
+        QVERIFY(ini.writeString(u"DIR"_s, u"Current"_s, QString()));
+        const QStringList before = s.filesUnder(s.root.path());
+        update::CompanionUpdate run = update::UpdateCompanionProgram({});
+        QVERIFY(run.attempted);
+        QCOMPARE(run.program.statuses, QStringList{u"Application not Update"_s});
+        QCOMPARE(s.filesUnder(s.root.path()), before);
+
+        // The medium is not in the drive: the old program stays.
+        const QString folder = s.root.filePath(u"Horo"_s);
+        put(folder + u'/' + update::companionProgramFileName(), "old companion");
+        QVERIFY(ini.writeString(u"DIR"_s, u"Current"_s, folder));
+        QVERIFY(ini.writeString(u"DIR"_s, u"CDDrive"_s, s.root.filePath(u"empty drive/"_s)));
+        run = update::UpdateCompanionProgram({});
+        QCOMPARE(run.program.statuses, QStringList{u"Application not Update"_s});
+        QCOMPARE(contents(folder + u'/' + update::companionProgramFileName()), QByteArray("old companion"));
+    }
+
+    void theScriptQuotesThePath()
+    {
+        QCOMPARE(update::companionScriptLines(u"/Horo Program/TOVANE"_s),
+                 (QStringList{u"@Echo off"_s,
+                              u"attrib \""_s + QDir::toNativeSeparators(u"/Horo Program/TOVANE"_s) + u"\" -r"_s,
+                              u"Exit"_s}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestUpdates)
+#include "tst_updates.moc"

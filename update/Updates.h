@@ -1,0 +1,58 @@
+#pragma once
+// The two updates, free of widgets:
+//
+// UpdateMainProgram: the updater program's work on each activation. It
+// reads the installed folder from the main program's settings ("DIR" /
+// "Current"), puts the new main program from the updater's working folder
+// in its place and adds the picture "OK.BMP" when none is there yet.
+//
+// UpdateCompanionProgram: the Extra tab's command. It reads the companion
+// program's folder and the update medium from "tovane.ini", puts the
+// companion's new program from the medium in its place, then clears the
+// new file's write protection: through the script "attovane.bat" on
+// Windows, directly elsewhere (there is no script file there).
+//
+// A folder setting that is empty or names no existing folder is refused
+// with "Application not Update": nothing is written or deleted anywhere.
+
+#include "ProgramUpdate.h"
+
+#include <functional>
+
+namespace update {
+
+QString okPictureName(); // "OK.BMP"
+
+struct MainUpdate
+{
+    UpdateOutcome program;
+    bool pictureAdded = false;
+};
+
+MainUpdate UpdateMainProgram(const QString &workingFolder);
+
+struct CompanionUpdate
+{
+    bool attempted = false; // false: no "tovane.ini", nothing happened
+    UpdateOutcome program;
+    // The write protection step ran (the script started, or the protection
+    // was cleared); false means "Falled to execute".
+    bool protectionStepRan = false;
+};
+
+// Starts the script file in its folder; true when it was started.
+using ScriptStarter = std::function<bool(const QString &script, const QString &folder)>;
+
+QString companionScriptName(); // "attovane.bat"
+QString companionSourceFolder(); // "UpdateTOVANE292"
+
+// The script's three lines for the companion's program file (its path in
+// quotes, so that a folder with blanks works).
+QStringList companionScriptLines(const QString &programPath);
+
+CompanionUpdate UpdateCompanionProgram(const ScriptStarter &startScript);
+
+// Starts a script with the system's command interpreter, not waiting for it.
+bool startScript(const QString &script, const QString &folder);
+
+} // namespace update
