@@ -1,6 +1,8 @@
 #include "Controls.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFont>
 #include <QLabel>
 #include <QPalette>
 #include <QWidget>
@@ -37,6 +39,14 @@ QComboBox *addListBox(QWidget *parent, const QString &name, const QStringList &i
     box->setToolTip(hint);
     box->setGeometry(geometry);
     return box;
+}
+
+void useWindowFont()
+{
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Tahoma"), QStringLiteral("Loma"), QStringLiteral("Garuda"),
+                                QStringLiteral("Noto Sans Thai"), QStringLiteral("DejaVu Sans")});
+    QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
 }
 
 void makeWhite(QWidget *panel)

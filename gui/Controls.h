@@ -24,6 +24,10 @@ QLabel *addPicture(QWidget *parent, const QString &name, const QRect &geometry);
 QComboBox *addListBox(QWidget *parent, const QString &name, const QStringList &items,
                       const QRect &geometry, const QString &hint = QString());
 
+// The program family's window font: "MS Sans Serif" 8 pt, and where it is
+// not installed a Thai-capable sans serif through substitutes.
+void useWindowFont();
+
 // Gives a panel a white background of its own.
 void makeWhite(QWidget *panel);
 

@@ -2,6 +2,7 @@
 
 #include "auspice/AuspiceTab.h"
 #include "common/ProgramInfo.h"
+#include "gui/Controls.h"
 
 #include <QApplication>
 #include <QFont>
@@ -16,12 +17,7 @@ void configureApplication(QApplication &app)
     QApplication::setApplicationName(common::programName());
     QApplication::setApplicationDisplayName(common::programName());
 
-    // The window font; where it is not installed, fontconfig picks a
-    // Thai-capable sans serif through these substitutes.
-    QFont::insertSubstitutions(u"MS Sans Serif"_s,
-                               {u"Tahoma"_s, u"Loma"_s, u"Garuda"_s, u"Noto Sans Thai"_s,
-                                u"DejaVu Sans"_s});
-    QApplication::setFont(QFont(u"MS Sans Serif"_s, 8));
+    gui::useWindowFont();
 }
 
 Program::Program()

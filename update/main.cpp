@@ -1,0 +1,18 @@
+// UpdateTOVANE: started from the folder that holds the new main program and
+// "OK.BMP", it puts them into the folder where the program is installed
+// (UpdaterWindow).
+
+#include "UpdaterWindow.h"
+#include "gui/Controls.h"
+
+#include <QApplication>
+#include <QDir>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    gui::useWindowFont();
+    update::UpdaterWindow window(QDir::currentPath());
+    window.show();
+    return app.exec();
+}
