@@ -101,8 +101,15 @@ void CalendarData::ReadCalendarYearRange(QString &firstYear, QString &lastYear) 
         lastYear.clear();
         return;
     }
-    firstYear = columns(MemoHoroscopeINI[begin], 1, 4);
-    lastYear = columns(MemoHoroscopeINI[end - 1], 9, 12);
+    // Blank lines in the section are no entries.
+    qsizetype first = begin;
+    qsizetype last = end - 1;
+    while (first < last && MemoHoroscopeINI[first].trimmed().isEmpty())
+        ++first;
+    while (last > first && MemoHoroscopeINI[last].trimmed().isEmpty())
+        --last;
+    firstYear = columns(MemoHoroscopeINI[first], 1, 4);
+    lastYear = columns(MemoHoroscopeINI[last], 9, 12);
 }
 
 QStringList CalendarData::YearListItems() const
@@ -123,6 +130,8 @@ QString CalendarData::FindCalendarFileForYear(int year) const
     QString name;
     for (qsizetype i = begin; i < end; ++i) {
         const QString &line = MemoHoroscopeINI[i];
+        if (line.trimmed().isEmpty())
+            continue;
         const auto [first, last] = atLine(indexFileName(), i, [&line] {
             return std::pair{zodiac::StrToInt(columns(line, 1, 4)), zodiac::StrToInt(columns(line, 9, 12))};
         });
@@ -160,8 +169,7 @@ QString CalendarData::LoadCalendarFile(const QString &name, const LoadInteractio
 
 CalendarDay CalendarData::ReadCalendarDayAt(qsizetype index) const
 {
-    const QString file = QFileInfo(LabelCurrentDataCalendar).fileName();
-    return atLine(file, index, [&] {
+    return atLine(QFileInfo(LabelCurrentDataCalendar).fileName(), index, [&] {
         return ReadCalendarDay(index >= 0 && index < listboxcalendar.size() ? listboxcalendar.leftText(index, 25)
                                                                             : QString());
     });
@@ -177,12 +185,7 @@ qsizetype CalendarData::FindCalendarDay(const QString &year, const QString &mont
     for (QChar c : key)
         asciiKey = asciiKey && c.unicode() < 0x80;
     if (asciiKey) {
-        const QByteArray keyBytes = key.toLatin1();
-        for (qsizetype i = 0; i < listboxcalendar.size(); ++i) {
-            if (listboxcalendar.leftEquals(i, 10, keyBytes))
-                return i;
-        }
-        return -1;
+        return listboxcalendar.firstLineWithKey(key.toLatin1());
     }
     for (qsizetype i = 0; i < listboxcalendar.size(); ++i) {
         if (listboxcalendar.leftText(i, 10) == key)

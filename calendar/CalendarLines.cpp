@@ -69,6 +69,40 @@ QString CalendarLines::leftText(qsizetype i, qsizetype count) const
     return decodeLine(leftBytes(i, count));
 }
 
+void CalendarLines::buildDayIndex() const
+{
+    if (m_indexed)
+        return;
+    m_codes.assign(m_lines.size(), DayCodes());
+    m_firstByKey.reserve(qsizetype(m_lines.size()));
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (size_t i = 0; i < m_lines.size(); ++i) {
+        const QByteArrayView line = bytesAt(qsizetype(i));
+        DayCodes &codes = m_codes[i];
+        codes.blank = line.trimmed().isEmpty();
+        if (line.size() >= 25 && digit(line[21]) && digit(line[22]) && digit(line[23]) && digit(line[24])) {
+            codes.stem = qint8((line[21] - '0') * 10 + (line[22] - '0'));
+            codes.branch = qint8((line[23] - '0') * 10 + (line[24] - '0'));
+        }
+        const QByteArray key = line.first(qMin<qsizetype>(10, line.size())).toByteArray();
+        if (!m_firstByKey.contains(key))
+            m_firstByKey.insert(key, qsizetype(i));
+    }
+    m_indexed = true;
+}
+
+const CalendarLines::DayCodes &CalendarLines::dayCodes(qsizetype i) const
+{
+    buildDayIndex();
+    return m_codes[size_t(i)];
+}
+
+qsizetype CalendarLines::firstLineWithKey(QByteArrayView key) const
+{
+    buildDayIndex();
+    return m_firstByKey.value(key.toByteArray(), -1);
+}
+
 QStringList CalendarLines::toStringList() const
 {
     QStringList list;

@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -67,7 +68,26 @@ public:
 
     QStringList toStringList() const;
 
+    // A day line's stem and branch (columns 22–23 and 24–25) when both are
+    // two plain digits, and whether the line is blank; worked out for every
+    // line at the first call and kept, so that a search reads each day it
+    // examines with two array look-ups. A line whose columns are anything
+    // else has no codes here; CalendarData reads it the slow, exact way.
+    struct DayCodes
+    {
+        qint8 stem = -1;   // -1: not two digits
+        qint8 branch = -1;
+        bool blank = false;
+    };
+    const DayCodes &dayCodes(qsizetype i) const;
+
+    // The first line whose first ten bytes (all of a shorter line) are the
+    // key, or -1; through an index of the lines built at the first call.
+    qsizetype firstLineWithKey(QByteArrayView key) const;
+
 private:
+    void buildDayIndex() const;
+
     struct Span
     {
         qsizetype start;
@@ -75,6 +95,9 @@ private:
     };
     QByteArray m_bytes;
     std::vector<Span> m_lines;
+    mutable std::vector<DayCodes> m_codes;
+    mutable QHash<QByteArray, qsizetype> m_firstByKey;
+    mutable bool m_indexed = false;
 };
 
 // Decodes a line's bytes: ASCII as it is (the day columns), anything else

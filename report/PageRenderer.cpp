@@ -94,6 +94,29 @@ void PageRenderer::render(QPainter &painter, const PictureSet &pictures) const
     painter.restore();
 }
 
+QRectF PageRenderer::itemBounds(const Item &item, QPainter &painter) const
+{
+    if (item.kind != ItemKind::Text)
+        return toDevice(item.rect).normalized();
+    painter.save();
+    painter.setFont(reportFont(item.fontFamily, item.fontPointSize, item.bold, item.underline));
+    const QPointF topLeft = toDevice(item.rect.topLeft());
+    QRectF box;
+    if (item.autoSize) {
+        box = painter.boundingRect(QRectF(topLeft, QSizeF()), Qt::AlignLeft | Qt::AlignTop, item.caption);
+        box.moveTopLeft(topLeft);
+    } else {
+        const qreal width = item.rect.width() * m_scaleX;
+        const int wrap = item.wordWrap ? int(Qt::TextWordWrap) : 0;
+        const QRectF needed = painter.boundingRect(QRectF(topLeft, QSizeF(width, 0)), Qt::AlignLeft | wrap,
+                                                   item.caption);
+        box = QRectF(topLeft, QSizeF(std::max(width, needed.width()),
+                                     std::max(item.rect.height() * m_scaleY, needed.height())));
+    }
+    painter.restore();
+    return box;
+}
+
 void PageRenderer::drawText(QPainter &painter, const Item &item) const
 {
     if (item.autoSize && item.caption.isEmpty())

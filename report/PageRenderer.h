@@ -36,6 +36,10 @@ public:
     QRectF toDevice(const QRectF &rect) const; // not normalised
     qreal penToDevice(qreal width) const;
 
+    // Where an item lands on the painter's device, in device pixels: a
+    // text's box as it is drawn, a picture's or shape's rectangle.
+    QRectF itemBounds(const Item &item, QPainter &painter) const;
+
     // Draws every visible item in page order. A picture the set does not
     // hold is left out.
     void render(QPainter &painter, const PictureSet &pictures) const;

@@ -112,9 +112,9 @@ private slots:
     {
         QTest::addColumn<QStringList>("index");
         QTest::addColumn<QString>("message");
-        QTest::newRow("blank line") << QStringList{u"[DATA CALENDAR]"_s, entry(2467, 2600, u"C"_s), QString(),
-                                                   u"[END OF DATA]"_s}
-                                    << u"'' is not a valid integer value\nแฟ้ม \"HOROSCOPE.INI\" บรรทัดที่ 3"_s;
+        QTest::newRow("letter in the last year") << QStringList{u"[DATA CALENDAR]"_s, entry(2467, 2499, u"C"_s),
+                                                                u"2500    26o0   D"_s, u"[END OF DATA]"_s}
+                                                 << u"'26o0' is not a valid integer value\nแฟ้ม \"HOROSCOPE.INI\" บรรทัดที่ 3"_s;
         QTest::newRow("letters") << QStringList{u"[DATA CALENDAR]"_s, u"25x7    2600   C"_s, u"[END OF DATA]"_s}
                                  << u"'25x7' is not a valid integer value\nแฟ้ม \"HOROSCOPE.INI\" บรรทัดที่ 2"_s;
     }
@@ -130,6 +130,19 @@ private slots:
         } catch (const zodiac::ConversionError &e) {
             QCOMPARE(e.message(), message);
         }
+    }
+
+    // A blank line in the section is no entry: it neither stops the lookup
+    // nor ends the year range.
+    void blankLinesInTheSectionAreSkipped()
+    {
+        const CalendarData data = withIndex({u"[DATA CALENDAR]"_s, QString(), entry(2467, 2526, u"C1"_s), u"   "_s,
+                                             entry(2527, 2600, u"C2"_s), QString(), u"[END OF DATA]"_s});
+        QCOMPARE(data.FindCalendarFileForYear(2550), u"C2"_s);
+        QString first, last;
+        data.ReadCalendarYearRange(first, last);
+        QCOMPARE(first, u"2467"_s);
+        QCOMPARE(last, u"2600"_s);
     }
 
     void readsTheIndexFromTheCurrentDirectoryOrSystemFolder()
