@@ -1,6 +1,7 @@
 #include "Cli.h"
 
 #include "AuspiceCommand.h"
+#include "CoinCommand.h"
 #include "common/ProgramInfo.h"
 
 #include <QTextStream>
@@ -20,6 +21,7 @@ QString usage()
              "\n"
              "Commands:\n"
              "  auspice   the ceremony and house auspice (zuvuruv-cli auspice --help)\n"
+             "  coin      the times to hand a coin over and its envelope (zuvuruv-cli coin --help)\n"
              "\n"
              "Exit status: 0 done; 1 the data or the output failed; 2 the call was refused.\n"_s;
 }
@@ -44,6 +46,8 @@ int run(const QStringList &args, const Environment &env, QTextStream &out, QText
     }
     if (command == u"auspice"_s)
         return runAuspice(args.mid(1), env, out, err);
+    if (command == u"coin"_s)
+        return runCoin(args.mid(1), env, out, err);
     if (!command.isEmpty())
         err << u"zuvuruv-cli: "_s << escapeControls(command) << u": unknown command\n"_s;
     err << usage();

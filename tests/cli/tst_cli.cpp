@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "auspice/AuspiceState.h"
+#include "coin/CoinState.h"
 #include "cli/Cli.h"
 
 #include <QJsonDocument>
@@ -224,6 +225,73 @@ private slots:
         QCOMPARE(r.status, 1);
         QVERIFY2(r.err.contains(u"C45.bmp"_s), qPrintable(r.err));
         QVERIFY(!QFile::exists(work.filePath(u"page.pdf"_s)));
+    }
+
+    // ---- zuvuruv-cli coin ----------------------------------------------------
+
+    void coinRefusals_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("option");
+        const QStringList ok{u"coin"_s, u"--stem"_s, u"1"_s, u"--branch"_s, u"1"_s, u"--year"_s, u"2548"_s,
+                             u"--month"_s, u"01"_s, u"--day"_s, u"01"_s, u"--json"_s};
+        QTest::newRow("no pair of the cycle") << with(ok, u"--branch"_s, u"2"_s) << u"--stem/--branch"_s;
+        QTest::newRow("stem 11") << with(ok, u"--stem"_s, u"11"_s) << u"--stem"_s;
+        QTest::newRow("stem 01") << with(ok, u"--stem"_s, u"01"_s) << u"--stem"_s;
+        QTest::newRow("branch 0") << with(ok, u"--branch"_s, u"0"_s) << u"--branch"_s;
+        QTest::newRow("year outside the list") << with(ok, u"--year"_s, u"2700"_s) << u"--year"_s;
+        QTest::newRow("month 13") << with(ok, u"--month"_s, u"13"_s) << u"--month"_s;
+        QTest::newRow("month 1") << with(ok, u"--month"_s, u"1"_s) << u"--month"_s;
+        QTest::newRow("day 1") << with(ok, u"--day"_s, u"1"_s) << u"--day"_s;
+        QTest::newRow("day 32") << with(ok, u"--day"_s, u"32"_s) << u"--day"_s;
+        QTest::newRow("missing month") << without(ok, u"--month"_s) << u"--month"_s;
+    }
+
+    void coinRefusals()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, option);
+        const Result r = runCli(args);
+        QCOMPARE(r.status, 2);
+        QVERIFY2(r.err.startsWith(u"zuvuruv-cli: "_s + option + u": "_s), qPrintable(r.err));
+        QCOMPARE(r.err.count(u'\n'), 1);
+        QVERIFY(r.out.isEmpty());
+    }
+
+    // Stem 1, branch 1 from 1 January 2548: the giver, six filled slots and
+    // the envelope's texts.
+    void coinJson()
+    {
+        const Result r = runCli({u"coin"_s, u"--stem"_s, u"1"_s, u"--branch"_s, u"1"_s, u"--year"_s, u"2548"_s,
+                                 u"--month"_s, u"01"_s, u"--day"_s, u"01"_s, u"--json"_s});
+        QVERIFY2(r.status == 0, qPrintable(r.err));
+        const QJsonObject fields = r.json().value(u"fields"_s).toObject();
+        const QJsonObject report = r.json().value(u"report"_s).toObject();
+        QCOMPARE(fields.value(u"LabelCoinDetail2"_s).toString(), u"2527"_s);
+        QCOMPARE(fields.value(u"LabelCoinDetail3"_s).toString(), u"22"_s);
+        QCOMPARE(fields.value(u"ComboBoxMM"_s).toString(), u"01 = มกราคม"_s);
+        QCOMPARE(fields.value(u"LabelAuspiceCoin5"_s).toString(), u"พ.9 กุมภาพันธ์ 2548"_s);
+        QCOMPARE(fields.value(u"LabelAuspiceTimeCoin5"_s).toString(), u"ทั้งวัน"_s);
+        for (int k = 1; k <= 6; ++k) {
+            QCOMPARE(report.value(u"QRLabelLine%1"_s.arg(k + 3)), fields.value(u"LabelAuspiceCoin%1"_s.arg(k)));
+            QVERIFY(!fields.value(u"LabelAuspiceCoin%1"_s.arg(k)).toString().startsWith(u"ฤกษ์"_s));
+        }
+        QCOMPARE(report.value(u"QRImageRasiLang"_s).toString(), u"BS1.bmp"_s);
+        QCOMPARE(fields.size(), qsizetype(coin::CoinState::fields().size()));
+    }
+
+    void coinDayPastTheMonthsEndGoesOn()
+    {
+        QTemporaryDir dir;
+        const Result r = runCli({u"coin"_s, u"--stem"_s, u"2"_s, u"--branch"_s, u"4"_s, u"--year"_s, u"2548"_s,
+                                 u"--month"_s, u"04"_s, u"--day"_s, u"31"_s, u"--landscape"_s, u"--pdf"_s,
+                                 u"envelope.pdf"_s},
+                                kProgramFolder, dir.path());
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.err, u"zuvuruv-cli: วันเดือนปีเกิดไม่ถูกต้อง\n"_s);
+        QFile pdf(dir.filePath(u"envelope.pdf"_s));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
     }
 
     void withoutTheCalendarIndex()

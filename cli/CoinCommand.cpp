@@ -1,0 +1,128 @@
+#include "CoinCommand.h"
+
+#include "calendar/CalendarData.h"
+#include "coin/CoinEnvelope.h"
+#include "coin/CoinReckoning.h"
+#include "zodiac/Conversion.h"
+#include "zodiac/ZodiacVocabulary.h"
+
+#include <QTextStream>
+
+using namespace Qt::StringLiterals;
+
+namespace cli {
+
+namespace {
+
+const QList<Option> &coinOptions()
+{
+    static const QList<Option> options{
+        {u"--stem"_s, u"N"_s, true},       {u"--branch"_s, u"N"_s, true}, {u"--year"_s, u"YYYY"_s, true},
+        {u"--month"_s, u"MM"_s, true},     {u"--day"_s, u"DD"_s, true},   {u"--landscape"_s, QString()},
+        {u"--center"_s, QString()},        {u"--json"_s, QString()},      {u"--pdf"_s, u"FILE"_s},
+    };
+    return options;
+}
+
+// A whole number from..to written plainly ("7", not "07" or "+7").
+std::optional<int> plainNumber(const QString &text, int from, int to)
+{
+    int n = 0;
+    if (!zodiac::TryStrToInt(text, &n) || QString::number(n) != text || n < from || n > to)
+        return std::nullopt;
+    return n;
+}
+
+} // namespace
+
+QString coinUsage()
+{
+    return u"usage: zuvuruv-cli coin --stem N --branch N --year YYYY --month MM --day DD\n"
+           "                        [--landscape] [--center] (--json | --pdf FILE)\n"
+           "\n"
+           "The six times to hand a coin over, as the tab \"ฤกษ์รับเหรียญ\" finds them.\n"
+           "  --stem N          the coin's stem, 1 … 10\n"
+           "  --branch N        the coin's branch, 1 … 12 (both odd or both even)\n"
+           "  --year YYYY       Buddhist year of the start date, a year of the calendar data\n"
+           "  --month MM        month of the start date, 01 … 12\n"
+           "  --day DD          day of the start date, 01 … 31\n"
+           "  --landscape       the envelope lies upright in the paper tray\n"
+           "  --center          the envelope lies in the middle of the tray\n"
+           "  --json            print every field and every envelope item as JSON\n"
+           "  --pdf FILE        write the envelope as a PDF file\n"_s;
+}
+
+int runCoin(const QStringList &args, const Environment &env, QTextStream &out, QTextStream &err)
+{
+    if (asksForHelp(args)) {
+        out << coinUsage();
+        out.flush();
+        return Ok;
+    }
+    Options options;
+    OutputChoice choice;
+    if (auto refusal = parseOptions(args, coinOptions(), options))
+        return refuse(err, *refusal);
+    if (auto refusal = readOutputChoice(options, env, choice))
+        return refuse(err, *refusal);
+    const std::optional<int> stem = plainNumber(options.value(u"--stem"_s), 1, 10);
+    if (!stem)
+        return refuse(err, {u"--stem"_s, u"\"%1\" is not a stem 1 … 10"_s.arg(options.value(u"--stem"_s))});
+    const std::optional<int> branch = plainNumber(options.value(u"--branch"_s), 1, 12);
+    if (!branch)
+        return refuse(err, {u"--branch"_s, u"\"%1\" is not a branch 1 … 12"_s.arg(options.value(u"--branch"_s))});
+    if ((*stem + *branch) % 2)
+        return refuse(err, {u"--stem/--branch"_s,
+                            u"stem %1 and branch %2 are no pair of the sixty-year cycle (both odd or both even)"_s
+                                .arg(*stem).arg(*branch)});
+
+    const ProgramFolderScope folder(env.programFolder);
+    if (!folder.entered())
+        return fail(err, u"the program's folder cannot be opened: "_s + env.programFolder);
+    calendar::CalendarData calendarData;
+    if (!calendarData.ReadCalendarIndex())
+        return fail(err, u"โปรแกรมไม่สามารถทำงานได้ (HOROSCOPE.INI not found)"_s);
+    QStringList years;
+    try {
+        years = calendarData.YearListItems();
+    } catch (const zodiac::ConversionError &e) {
+        return fail(err, u"HOROSCOPE.INI: "_s + e.message());
+    }
+
+    coin::SearchContext context;
+    context.calendar = &calendarData;
+    context.today = env.today;
+    context.showMessage = [&err](const QString &message) {
+        err << u"zuvuruv-cli: "_s << message << Qt::endl;
+    };
+    try {
+        coin::CoinState state;
+        state.ComboBoxYY = options.value(u"--year"_s);
+        if (!coin::DateBoxExit(state, state.ComboBoxYY, years, context))
+            return refuse(err, {u"--year"_s, u"\"%1\" is not a year of the list (%2 … %3)"_s.arg(
+                                                 state.ComboBoxYY, years.value(0),
+                                                 years.isEmpty() ? QString() : years.last())});
+        const QString month = options.value(u"--month"_s);
+        const QStringList &months = zodiac::MonthComboItems();
+        state.ComboBoxMM = month.size() == 2 ? months.value(month.toInt() - 1) : QString();
+        if (!month.front().isDigit() || !coin::DateBoxExit(state, state.ComboBoxMM, months, context))
+            return refuse(err, {u"--month"_s, u"\"%1\" is not a month 01 … 12"_s.arg(month)});
+        state.ComboBoxDD = options.value(u"--day"_s);
+        if (!coin::DateBoxExit(state, state.ComboBoxDD, coin::DayItems(), context))
+            return refuse(err, {u"--day"_s, u"\"%1\" is not a day 01 … 31"_s.arg(state.ComboBoxDD)});
+
+        coin::SetStem(state, *stem);
+        coin::StemChosen(state, context);
+        coin::SetBranch(state, *branch);
+        coin::BranchChosen(state, context);
+
+        const report::Page page = coin::BuildCoinEnvelope(state, options.has(u"--landscape"_s),
+                                                          options.has(u"--center"_s));
+        return putOut(choice, stateFieldsJson(state), pageItemsJson(page, coin::DynamicEnvelopeItems()), page,
+                      out, err);
+    } catch (const common::Error &e) {
+        return fail(err, e.message());
+    }
+}
+
+} // namespace cli
