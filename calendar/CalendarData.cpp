@@ -4,7 +4,7 @@
 #include "platform/SystemFolder.h"
 #include "zodiac/Conversion.h"
 
-#include <QFileInfo>
+#include <QDir>
 
 using namespace Qt::StringLiterals;
 
@@ -37,6 +37,12 @@ auto atLine(const QString &file, qsizetype index, F read)
         throw zodiac::ConversionError(e.message() + u"\nแฟ้ม \""_s + file + u"\" บรรทัดที่ "_s
                                       + QString::number(index + 1));
     }
+}
+
+// The file's name alone, for a message.
+QString fileNameOf(const QString &path)
+{
+    return path.mid(path.lastIndexOf(u'/') + 1);
 }
 
 } // namespace
@@ -124,25 +130,55 @@ QStringList CalendarData::YearListItems() const
     return years;
 }
 
-QString CalendarData::FindCalendarFileForYear(int year) const
+const std::vector<CalendarData::IndexEntry> &CalendarData::indexEntries() const
 {
+    // Read again only when the index's lines are other lines (an assignment
+    // to MemoHoroscopeINI gives them other data).
+    if (m_entriesOf.constData() == MemoHoroscopeINI.constData() && m_entriesOf.size() == MemoHoroscopeINI.size()
+        && m_entriesRead)
+        return m_entries;
+    m_entries.clear();
     const auto [begin, end] = sectionEntries();
-    QString name;
     for (qsizetype i = begin; i < end; ++i) {
         const QString &line = MemoHoroscopeINI[i];
         if (line.trimmed().isEmpty())
             continue;
-        const auto [first, last] = atLine(indexFileName(), i, [&line] {
-            return std::pair{zodiac::StrToInt(columns(line, 1, 4)), zodiac::StrToInt(columns(line, 9, 12))};
-        });
-        if (first <= year && year <= last)
-            name = line.mid(15);
+        IndexEntry entry;
+        try {
+            atLine(indexFileName(), i, [&] {
+                entry.first = zodiac::StrToInt(columns(line, 1, 4));
+                entry.last = zodiac::StrToInt(columns(line, 9, 12));
+                return 0;
+            });
+            entry.name = line.mid(15);
+        } catch (const zodiac::ConversionError &e) {
+            entry.error = e.message();
+        }
+        m_entries.push_back(entry);
+    }
+    m_entriesOf = MemoHoroscopeINI;
+    m_entriesRead = true;
+    return m_entries;
+}
+
+QString CalendarData::FindCalendarFileForYear(int year) const
+{
+    QString name;
+    for (const IndexEntry &entry : indexEntries()) {
+        if (!entry.error.isEmpty())
+            throw zodiac::ConversionError(entry.error);
+        if (entry.first <= year && year <= entry.last)
+            name = entry.name;
     }
     return name;
 }
 
 QString CalendarData::LoadCalendarFile(const QString &name, const LoadInteraction &ui)
 {
+    // The file in memory is not looked for on the disk again: the program's
+    // folders do not change while it runs.
+    if (!m_loadedName.isEmpty() && name == m_loadedName && m_loadedPath == LabelCurrentDataCalendar)
+        return m_loadedPath;
     QString path = platform::searchDataFile(name);
     while (path.isEmpty()) {
         if (!ui.askForDataDisk || !ui.askForDataDisk(dataDiskMessage(name)))
@@ -164,15 +200,21 @@ QString CalendarData::LoadCalendarFile(const QString &name, const LoadInteractio
     ++m_filesRead;
     listboxcalendar = CalendarLines::fromBytes(std::move(*bytes));
     LabelCurrentDataCalendar = path;
+    m_loadedName = name;
+    m_loadedPath = path;
     return path;
 }
 
 CalendarDay CalendarData::ReadCalendarDayAt(qsizetype index) const
 {
-    return atLine(QFileInfo(LabelCurrentDataCalendar).fileName(), index, [&] {
+    try {
         return ReadCalendarDay(index >= 0 && index < listboxcalendar.size() ? listboxcalendar.leftText(index, 25)
                                                                             : QString());
-    });
+    } catch (const zodiac::ConversionError &) {
+        return atLine(fileNameOf(QDir::fromNativeSeparators(LabelCurrentDataCalendar)), index, [&] {
+            return ReadCalendarDay(listboxcalendar.value(index).left(25));
+        });
+    }
 }
 
 qsizetype CalendarData::FindCalendarDay(const QString &year, const QString &month,

@@ -22,6 +22,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 namespace calendar {
 
@@ -101,7 +102,23 @@ private:
     // [first entry, end) of the index section, or an empty range.
     std::pair<qsizetype, qsizetype> sectionEntries() const;
 
+    // The section's entries read once (an entry whose years are not
+    // numbers keeps its conversion message, given when it is reached).
+    struct IndexEntry
+    {
+        int first = 0;
+        int last = 0;
+        QString name;
+        QString error;
+    };
+    const std::vector<IndexEntry> &indexEntries() const;
+
     int m_filesRead = 0;
+    mutable std::vector<IndexEntry> m_entries;
+    mutable QStringList m_entriesOf;
+    mutable bool m_entriesRead = false;
+    QString m_loadedName;
+    QString m_loadedPath;
 };
 
 } // namespace calendar

@@ -91,12 +91,6 @@ void CalendarLines::buildDayIndex() const
     m_indexed = true;
 }
 
-const CalendarLines::DayCodes &CalendarLines::dayCodes(qsizetype i) const
-{
-    buildDayIndex();
-    return m_codes[size_t(i)];
-}
-
 qsizetype CalendarLines::firstLineWithKey(QByteArrayView key) const
 {
     buildDayIndex();

@@ -79,7 +79,12 @@ public:
         qint8 branch = -1;
         bool blank = false;
     };
-    const DayCodes &dayCodes(qsizetype i) const;
+    const DayCodes &dayCodes(qsizetype i) const
+    {
+        if (!m_indexed)
+            buildDayIndex();
+        return m_codes[size_t(i)];
+    }
 
     // The first line whose first ten bytes (all of a shorter line) are the
     // key, or -1; through an index of the lines built at the first call.

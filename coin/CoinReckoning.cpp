@@ -18,37 +18,13 @@ QString twoDigits(int n)
     return u"%1"_s.arg(n, 2, 10, QLatin1Char('0'));
 }
 
-QString placeholder(int k)
+const QString &placeholder(int k)
 {
-    return u"ฤกษ์ "_s + QString::number(k);
+    static const QString texts[] = {u"ฤกษ์ 1"_s, u"ฤกษ์ 2"_s, u"ฤกษ์ 3"_s,
+                                    u"ฤกษ์ 4"_s, u"ฤกษ์ 5"_s, u"ฤกษ์ 6"_s};
+    return texts[k - 1];
 }
 
-bool isFree(const CoinState &state, int k)
-{
-    return state.*SlotDate(k) == placeholder(k);
-}
-
-// Fills the first free slot of [first, last]; false when all are taken.
-bool record(CoinState &state, int first, int last, const QString &date, const QString &time)
-{
-    for (int k = first; k <= last; ++k) {
-        if (isFree(state, k)) {
-            state.*SlotDate(k) = date;
-            state.*SlotTime(k) = time;
-            return true;
-        }
-    }
-    return false;
-}
-
-bool allFilled(const CoinState &state)
-{
-    for (int k = 1; k <= 6; ++k) {
-        if (isFree(state, k))
-            return false;
-    }
-    return true;
-}
 
 // "พ.9 กุมภาพันธ์ 2548" from the day line's own fields.
 QString dateText(const calendar::CalendarDay &day, const QDate &today)
@@ -67,34 +43,82 @@ QString dateText(const calendar::CalendarDay &day, const QDate &today)
     return weekdays[date.isValid() ? date.dayOfWeek() - 1 : 0] + dayNumber + u' ' + monthName + u' ' + day.year;
 }
 
-// The time text of an hour that matches and is not rejected, or nothing.
-std::optional<QString> matchHour(int sc, int bc, int sd, int bd, int h, int sh)
+// What an hour gives: nothing, its hour slot, or the whole day.
+enum class Match { None, Hour, WholeDay };
+
+// Rules A–D in order (the last that holds decides), then the rejections.
+Match matchHour(int sc, int bc, int sd, int bd, int h, int sh)
 {
-    std::optional<QString> time;
-    QString slot;
-    zodiac::GetBranchHourSlot(h, slot);
+    Match match = Match::None;
     if (bc > 4 && sh == sc && h == bc)
-        time = slot;
+        match = Match::Hour;
     if (sh == sc && bd == bc)
-        time = slot;
+        match = Match::Hour;
     if (sd == sc && h == bc)
-        time = slot;
+        match = Match::Hour;
     if (sd == sc && bd == bc)
-        time = kWholeDay;
-    if (!time)
-        return std::nullopt;
+        match = Match::WholeDay;
+    if (match == Match::None)
+        return match;
     if (h == bd + 6 || h == bd - 6)
-        return std::nullopt;
+        return Match::None;
     if (sh - sd == 5 || sd - sh == 5)
-        return std::nullopt;
+        return Match::None;
     const auto inSet = [](int b) { return b == 1 || b == 2 || b == 7 || b == 8; };
     if (inSet(bd) || inSet(h)) {
         if (bd - h == 1 || h - bd == 1)
-            return std::nullopt;
+            return Match::None;
     } else if (bd + h == 15) {
-        return std::nullopt;
+        return Match::None;
     }
-    return time;
+    return match;
+}
+
+int hourStem(int sd, int h)
+{
+    int sh = 2 * sd - 2 + h;
+    while (sh > 10)
+        sh -= 10;
+    return sh;
+}
+
+// The date text of a day line whose date columns are plain digits, built
+// from its bytes; nothing for any other line (dateText then reads it).
+std::optional<QString> quickDateText(QByteArrayView line, const QDate &today)
+{
+    if (line.size() < 10 || line[4] != ' ' || line[7] != ' ')
+        return std::nullopt;
+    for (int i : {0, 1, 2, 3, 5, 6, 8, 9}) {
+        if (line[i] < '0' || line[i] > '9')
+            return std::nullopt;
+    }
+    const auto digits = [&line](int from, int count) {
+        int n = 0;
+        for (int i = from; i < from + count; ++i)
+            n = n * 10 + (line[i] - '0');
+        return n;
+    };
+    const int year = digits(0, 4);
+    const int month = digits(5, 2);
+    const int day = digits(8, 2);
+    if (month < 1 || month > 12)
+        return std::nullopt;
+    static const QString weekdays[] = {u"จ."_s, u"อ."_s, u"พ."_s, u"พฤ."_s, u"ศ."_s, u"ส."_s, u"อา."_s};
+    QDate date(year - 543, month, day);
+    if (!date.isValid())
+        date = today;
+    QString text;
+    text.reserve(32);
+    text += weekdays[date.isValid() ? date.dayOfWeek() - 1 : 0];
+    // The day without its leading zero ("05" → "5", "00" → "0").
+    text += QLatin1Char(line[8] == '0' ? line[9] : line[8]);
+    if (line[8] != '0')
+        text += QLatin1Char(line[9]);
+    text += u' ';
+    text += zodiac::MonthNames().at(month - 1);
+    text += u' ';
+    text += QLatin1StringView(line.data(), 4);
+    return text;
 }
 
 // The day after a day line's date, or an invalid date.
@@ -152,6 +176,8 @@ void search(CoinState &state, const SearchContext &context)
     const int bc = zodiac::StrToInt(state.LabelRasiLang);
     calendar::CalendarData &calendar = *context.calendar;
     LastHour last{state};
+    bool taken[7] = {};
+    int free = 6;
 
     // The file for the start year, its line of the start day, then day by
     // day; at the end of a file, on into the file of the next day.
@@ -175,6 +201,8 @@ void search(CoinState &state, const SearchContext &context)
             if (codes.blank)
                 continue; // a blank line, at the file's end for one
             lastLine = i;
+            if (context.daysExamined)
+                ++*context.daysExamined;
             int sd = codes.stem;
             int bd = codes.branch;
             if (sd < 0 || bd < 0) {
@@ -183,28 +211,42 @@ void search(CoinState &state, const SearchContext &context)
                 sd = day.stem;
                 bd = day.branch;
             }
-            for (int h = 4; h <= 12; ++h) {
-                int sh = 2 * sd - 2 + h;
-                while (sh > 10)
-                    sh -= 10;
-                last.sd = sd;
-                last.bd = bd;
-                last.sh = sh;
-                last.h = h;
-                last.any = true;
-                const std::optional<QString> time = matchHour(sc, bc, sd, bd, h, sh);
-                if (!time)
+            // The hours of the day in order, up to the one that fills a
+            // slot. Unless the day's branch is the coin's, no rule can hold
+            // but at the coin's hour, so only that hour needs a look.
+            const bool everyHour = bd == bc;
+            int endHour = 12;
+            for (int h = everyHour ? 4 : qMax(4, bc); h <= 12; ++h) {
+                if (!everyHour && h != bc)
+                    break;
+                const Match match = matchHour(sc, bc, sd, bd, h, hourStem(sd, h));
+                if (match == Match::None)
                     continue;
-                const bool wholeDay = *time == kWholeDay;
-                const int first = wholeDay ? 5 : 1;
-                if (!isFree(state, first) && !isFree(state, first + 1)
-                    && (wholeDay || (!isFree(state, 3) && !isFree(state, 4))))
+                const int first = match == Match::WholeDay ? 5 : 1;
+                const int lastSlot = match == Match::WholeDay ? 6 : 4;
+                int k = first;
+                while (k <= lastSlot && taken[k])
+                    ++k;
+                if (k > lastSlot)
                     continue; // its slots are taken: the next hour
-                record(state, first, wholeDay ? 6 : 4,
-                       dateText(calendar.ReadCalendarDayAt(i), context.today), *time);
+                taken[k] = true;
+                --free;
+                const std::optional<QString> quick = quickDateText(lines.bytesAt(i), context.today);
+                state.*SlotDate(k) = quick ? *quick : dateText(calendar.ReadCalendarDayAt(i), context.today);
+                if (match == Match::WholeDay) {
+                    state.*SlotTime(k) = kWholeDay;
+                } else {
+                    zodiac::GetBranchHourSlot(h, state.*SlotTime(k));
+                }
+                endHour = h;
                 break;
             }
-            if (allFilled(state))
+            last.sd = sd;
+            last.bd = bd;
+            last.h = endHour;
+            last.sh = hourStem(sd, endHour);
+            last.any = true;
+            if (free == 0)
                 return;
         }
         // The loaded lines are used up: on with the day after the last one.

@@ -28,6 +28,7 @@ struct SearchContext
     calendar::LoadInteraction ui;            // the data-disk prompt, the busy cursor
     std::function<void(const QString &)> showMessage; // an error box
     QDate today;                              // a weekday for a date that is none
+    qsizetype *daysExamined = nullptr;        // counts the day lines a search reads
 };
 
 // The items of the day box ("01" … "31").
