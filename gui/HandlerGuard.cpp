@@ -24,7 +24,33 @@ ErrorPresenter &presenter()
     return current;
 }
 
+bool defaultQuestion(QWidget *parent, const QString &message)
+{
+    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), message,
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+QuestionPresenter &questionPresenter()
+{
+    static QuestionPresenter current = defaultQuestion;
+    return current;
+}
+
 } // namespace
+
+QuestionPresenter setQuestionPresenter(QuestionPresenter replacement)
+{
+    QuestionPresenter previous = std::move(questionPresenter());
+    questionPresenter() = replacement ? std::move(replacement) : QuestionPresenter(defaultQuestion);
+    return previous;
+}
+
+bool confirm(QWidget *parent, const QString &message)
+{
+    return questionPresenter()(parent, message);
+}
 
 ErrorPresenter setErrorPresenter(ErrorPresenter replacement)
 {

@@ -26,6 +26,12 @@ ErrorPresenter setErrorPresenter(ErrorPresenter presenter);
 // Shows an error message through the current presenter.
 void showError(QWidget *parent, const QString &message);
 
+// A question with the buttons Yes and No (No is the default); true for Yes.
+// Tests replace the box the same way.
+using QuestionPresenter = std::function<bool(QWidget *parent, const QString &message)>;
+QuestionPresenter setQuestionPresenter(QuestionPresenter presenter);
+bool confirm(QWidget *parent, const QString &message);
+
 // Runs one handler. Returns true when it ran to its end, false when it
 // stopped on an error (which has then been shown).
 bool runGuarded(QWidget *parent, const std::function<void()> &handler);

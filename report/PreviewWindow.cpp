@@ -18,6 +18,11 @@
 #include "gui/HandlerGuard.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStandardPaths>
 #include <QFileDialog>
 #include <QPageLayout>
 #include <QPageSize>
@@ -25,8 +30,11 @@
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -36,8 +44,12 @@ struct PreviewWindow::Private
 {
     std::optional<Page> page;
     PictureSet pictures;           // read when the page was shown
-    QPrinter previewPrinter{QPrinter::HighResolution};
+    // Made when the first page is shown: a printer object costs a talk to
+    // the print system, which a run that never previews need not have.
+    std::unique_ptr<QPrinter> previewPrinter;
     QPrintPreviewWidget *preview = nullptr;
+    QVBoxLayout *layout = nullptr;
+    bool placed = false;
 };
 
 PreviewWindow::PreviewWindow(const QString &objectName, QWidget *parent)
@@ -47,64 +59,59 @@ PreviewWindow::PreviewWindow(const QString &objectName, QWidget *parent)
     setObjectName(objectName);
     setWindowTitle(u"Page Preview"_s);
 
-    d->previewPrinter.setOutputFormat(QPrinter::PdfFormat);
-    d->previewPrinter.setFullPage(true);
-    d->previewPrinter.setPageSize(QPageSize(QPageSize::A4));
-
     auto *toolBar = new QToolBar(this);
     toolBar->setObjectName(u"previewToolBar"_s);
-    d->preview = new QPrintPreviewWidget(&d->previewPrinter, this);
-    d->preview->setObjectName(u"previewPage"_s);
-    d->preview->setViewMode(QPrintPreviewWidget::SinglePageView);
 
     auto addAction = [this, toolBar](const QString &name, const QString &text, const QString &hint,
-                                     auto slot) {
+                                     const QList<QKeySequence> &keys, auto slot) {
         QAction *action = toolBar->addAction(text);
         action->setObjectName(name);
-        action->setToolTip(hint);
+        action->setShortcuts(keys);
+        action->setToolTip(keys.isEmpty() ? hint
+                                          : u"%1 (%2)"_s.arg(hint, keys.first().toString(QKeySequence::NativeText)));
         connect(action, &QAction::triggered, this, slot);
+        // The buttons are reached with Tab as well as by their keys.
+        if (QWidget *button = toolBar->widgetForAction(action))
+            button->setFocusPolicy(Qt::TabFocus);
         return action;
     };
-    addAction(u"actionZoomIn"_s, u"Zoom In"_s, u"ขยาย"_s, [this] { d->preview->zoomIn(); });
-    addAction(u"actionZoomOut"_s, u"Zoom Out"_s, u"ย่อ"_s, [this] { d->preview->zoomOut(); });
-    addAction(u"actionFitWidth"_s, u"Page Width"_s, u"เต็มความกว้าง"_s, [this] { d->preview->fitToWidth(); });
-    addAction(u"actionFitPage"_s, u"Whole Page"_s, u"ทั้งหน้า"_s, [this] { d->preview->fitInView(); });
+    addAction(u"actionZoomIn"_s, u"Zoom In"_s, u"ขยาย"_s, {QKeySequence::ZoomIn, QKeySequence(u"Ctrl+="_s)},
+              [this] { if (d->preview) d->preview->zoomIn(); });
+    addAction(u"actionZoomOut"_s, u"Zoom Out"_s, u"ย่อ"_s, {QKeySequence::ZoomOut},
+              [this] { if (d->preview) d->preview->zoomOut(); });
+    addAction(u"actionFitWidth"_s, u"Page Width"_s, u"เต็มความกว้าง"_s, {QKeySequence(u"Ctrl+2"_s)},
+              [this] { if (d->preview) d->preview->fitToWidth(); });
+    addAction(u"actionFitPage"_s, u"Whole Page"_s, u"ทั้งหน้า"_s, {QKeySequence(u"Ctrl+1"_s)},
+              [this] { if (d->preview) d->preview->fitInView(); });
     toolBar->addSeparator();
-    addAction(u"actionPrint"_s, u"Print…"_s, u"พิมพ์"_s, [this] {
+    addAction(u"actionPrint"_s, u"Print…"_s, u"พิมพ์"_s, {QKeySequence::Print}, [this] {
         if (!d->page)
             return;
         QPrinter &printer = applicationPrinter();
         QPrintDialog dialog(&printer, this);
+        dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
         if (dialog.exec() != QDialog::Accepted)
             return;
         if (const auto error = printPage(*d->page, printer))
             gui::showError(this, *error);
     });
-    addAction(u"actionSavePdf"_s, u"Save as PDF…"_s, u"บันทึกเป็น PDF"_s, [this] {
+    addAction(u"actionSavePdf"_s, u"Save as PDF…"_s, u"บันทึกเป็น PDF"_s, {QKeySequence::Save}, [this] {
         if (!d->page)
             return;
-        const QString path = QFileDialog::getSaveFileName(this, u"Save as PDF"_s, QString(),
-                                                          u"PDF (*.pdf)"_s);
+        const QString path = askPdfPath();
         if (path.isEmpty())
             return;
         if (const auto error = writePdf(*d->page, path))
             gui::showError(this, *error);
     });
     toolBar->addSeparator();
-    addAction(u"actionClose"_s, u"Close"_s, u"ปิด"_s, [this] { close(); });
+    addAction(u"actionClose"_s, u"Close"_s, u"ปิด"_s, {QKeySequence(Qt::Key_Escape), QKeySequence(u"Ctrl+W"_s)},
+              [this] { close(); });
 
-    connect(d->preview, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter *printer) {
-        if (!d->page)
-            return;
-        QPainter painter(printer);
-        PageRenderer::forPainter(*d->page, painter).render(painter, d->pictures);
-    });
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(toolBar);
-    layout->addWidget(d->preview);
+    d->layout = new QVBoxLayout(this);
+    d->layout->setContentsMargins(0, 0, 0, 0);
+    d->layout->setSpacing(0);
+    d->layout->addWidget(toolBar);
     resize(820, 980);
 }
 
@@ -113,16 +120,89 @@ PreviewWindow::~PreviewWindow()
     delete d;
 }
 
+QString PreviewWindow::suggestedPdfName() const
+{
+    QString name = objectName();
+    if (name.startsWith(u"FormPrint"_s))
+        name.remove(0, 9);
+    return (name.isEmpty() ? u"page"_s : name) + u".pdf"_s;
+}
+
+QString PreviewWindow::askPdfPath()
+{
+    QFileDialog dialog(this, u"Save as PDF"_s);
+    dialog.setObjectName(u"savePdfDialog"_s);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(u"PDF (*.pdf)"_s);
+    // A name given without an ending gets ".pdf"; the dialog then asks
+    // before it replaces a file of that name.
+    dialog.setDefaultSuffix(u"pdf"_s);
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    dialog.setDirectory(folder);
+    dialog.selectFile(suggestedPdfName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+void PreviewWindow::placeOnScreen()
+{
+    // The whole window on the screen it opens on, centred: as tall as the
+    // screen allows, an A4 page's width of it.
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    // The window frame is known only once it was shown; assume a usual one.
+    const QMargins frame = isVisible() ? QMargins(geometry().left() - frameGeometry().left(),
+                                                  geometry().top() - frameGeometry().top(),
+                                                  frameGeometry().right() - geometry().right(),
+                                                  frameGeometry().bottom() - geometry().bottom())
+                                       : QMargins(4, 30, 4, 4);
+    const int height = qMax(200, area.height() - frame.top() - frame.bottom());
+    const int width = qMin(area.width() - frame.left() - frame.right(), qMax(480, height * 5 / 6));
+    resize(width, height);
+    QRect outer(QPoint(0, 0), QSize(width + frame.left() + frame.right(), height + frame.top() + frame.bottom()));
+    outer.moveCenter(area.center());
+    move(outer.topLeft());
+}
+
 std::optional<QString> PreviewWindow::showPage(const Page &page)
 {
     PictureSet pictures = PictureSet::load(page);
     if (const auto missing = pictures.missing())
         return common::missingPictureMessage(*missing);
 
+    if (!d->preview) {
+        d->previewPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        d->previewPrinter->setOutputFormat(QPrinter::PdfFormat);
+        d->previewPrinter->setFullPage(true);
+        d->previewPrinter->setPageSize(QPageSize(QPageSize::A4));
+        d->preview = new QPrintPreviewWidget(d->previewPrinter.get(), this);
+        d->preview->setObjectName(u"previewPage"_s);
+        d->preview->setViewMode(QPrintPreviewWidget::SinglePageView);
+        connect(d->preview, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter *printer) {
+            if (!d->page)
+                return;
+            QPainter painter(printer);
+            PageRenderer::forPainter(*d->page, painter).render(painter, d->pictures);
+        });
+        d->layout->addWidget(d->preview);
+    }
+
     d->page = page;
     d->pictures = std::move(pictures);
-    d->previewPrinter.setPageOrientation(page.orientation());
+    d->previewPrinter->setPageOrientation(page.orientation());
     d->preview->updatePreview();
+    if (!d->placed) {
+        d->placed = true;
+        placeOnScreen();
+        // Once shown, the real window frame is known: place it again.
+        QTimer::singleShot(0, this, [this] { placeOnScreen(); });
+    }
     show();
     raise();
     activateWindow();
@@ -137,11 +217,27 @@ const Page *PreviewWindow::page() const
 
 bool previewOrPrint(QWidget *parent, const Page &page, bool preview, PreviewWindow *window)
 {
-    const std::optional<QString> error = preview && window ? window->showPage(page)
-                                                           : printPage(page, applicationPrinter());
-    if (error)
+    if (preview && window) {
+        if (const auto error = window->showPage(page)) {
+            gui::showError(parent, *error);
+            return false;
+        }
+        return true;
+    }
+
+    // A print into a file that is already there replaces it only when the
+    // user says so.
+    QPrinter &printer = applicationPrinter();
+    const QString file = printFileOf(printer);
+    if (!file.isEmpty() && QFileInfo::exists(file)
+        && !gui::confirm(parent, u"ไฟล์ \"%1\" มีอยู่แล้ว ต้องการพิมพ์ทับไฟล์เดิมหรือไม่ "
+                                 u"(The file \"%1\" exists. Replace it?)"_s.arg(QDir::toNativeSeparators(file))))
+        return false;
+    if (const auto error = printPage(page, printer)) {
         gui::showError(parent, *error);
-    return !error;
+        return false;
+    }
+    return true;
 }
 
 } // namespace report

@@ -27,14 +27,23 @@ public:
 
     const Page *page() const;
 
+    // What "Save as PDF" proposes: the report's name with ".pdf", in the
+    // user's documents folder.
+    QString suggestedPdfName() const;
+
 private:
+    QString askPdfPath();
+    void placeOnScreen();
+
     struct Private;
     Private *d;
 };
 
 // Shows the page in the preview window when `preview` is set and there is a
-// window, else prints it on the application's printer. A failure appears in
-// the error box (gui::showError) over `parent`; returns false then.
+// window, else prints it on the application's printer; a print into a file
+// that exists asks first (gui::confirm). A failure appears in the error box
+// (gui::showError) over `parent`; returns false then, and when the user
+// declined.
 bool previewOrPrint(QWidget *parent, const Page &page, bool preview, PreviewWindow *window);
 
 } // namespace report

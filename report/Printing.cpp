@@ -1,14 +1,19 @@
 #include "Printing.h"
 
+#include "Output.h"
 #include "PageRenderer.h"
 #include "PictureSet.h"
 #include "common/ProgramInfo.h"
 
+#include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -20,8 +25,21 @@ QPrinter &applicationPrinter()
     return printer;
 }
 
+QString printFileOf(const QPrinter &printer)
+{
+    return printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+}
+
 std::optional<QString> printPage(const Page &page, QPrinter &printer)
 {
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        // A printer without a file is what a machine without printers
+        // offers; starting it would leave it stuck in its active state.
+        if (printer.outputFileName().isEmpty())
+            return u"ไม่พบเครื่องพิมพ์ (No printer is available) เลือกเครื่องพิมพ์หรือพิมพ์ลงไฟล์ได้ที่ Setup ของแท็บฤกษ์รับเหรียญ"_s;
+        return writePdf(page, printer.outputFileName());
+    }
+
     const PictureSet pictures = PictureSet::load(page);
     if (const auto missing = pictures.missing())
         return common::missingPictureMessage(*missing);
@@ -36,23 +54,32 @@ std::optional<QString> printPage(const Page &page, QPrinter &printer)
 
     std::optional<QString> error;
     QPainter painter;
-    if (painter.begin(&printer)) {
+    if (printer.isValid() && painter.begin(&printer)) {
         PageRenderer::forPainter(page, painter).render(painter, pictures);
         if (!painter.end())
             error = u"การพิมพ์ไม่สำเร็จ (Printing on \"%1\" failed)"_s.arg(printer.printerName());
     } else {
-        // A machine without printers gives a PDF printer without a file.
-        const QString name = printer.outputFormat() == QPrinter::PdfFormat
-                                 ? QDir::toNativeSeparators(printer.outputFileName())
-                                 : printer.printerName();
-        error = name.isEmpty()
-                    ? u"ไม่พบเครื่องพิมพ์ (No printer is available)"_s
-                    : u"ไม่สามารถเริ่มพิมพ์ที่เครื่องพิมพ์ \"%1\" ได้ (Cannot start printing on \"%1\")"_s.arg(name);
+        error = u"ไม่สามารถเริ่มพิมพ์ที่เครื่องพิมพ์ \"%1\" ได้ (Cannot start printing on \"%1\")"_s.arg(
+            printer.printerName());
     }
 
     printer.setPageLayout(previousLayout);
     printer.setFullPage(previousFullPage);
     return error;
+}
+
+bool setUpPrinter(QWidget *parent, QPrinter &printer, const QString &objectName)
+{
+    QPrintDialog dialog(&printer, parent);
+    dialog.setObjectName(objectName);
+    dialog.setWindowTitle(u"Printer Setup"_s);
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    // A set-up prints nothing: its confirming button says so.
+    if (auto *buttons = dialog.findChild<QDialogButtonBox *>()) {
+        if (QAbstractButton *ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(u"ตกลง"_s);
+    }
+    return dialog.exec() == QDialog::Accepted;
 }
 
 } // namespace report

@@ -9,14 +9,27 @@
 #include <optional>
 
 class QPrinter;
+class QWidget;
 
 namespace report {
 
 QPrinter &applicationPrinter();
 
+// The file a printer writes to when it prints into a PDF file (the set-up's
+// "print to file", or a machine's only printer when it has none); empty for
+// a real printer.
+QString printFileOf(const QPrinter &printer);
+
 // Prints the page at once on the printer. Every picture is checked first:
-// a missing one prints nothing. Returns an error message, or nothing on
-// success. The printer's own settings are as they were afterwards.
+// a missing one prints nothing. A printer that writes a PDF file gets the
+// file through the safe writer (an old file is replaced whole or not at
+// all). Returns an error message, or nothing on success. The printer is
+// idle afterwards, whatever the outcome, with its own settings as they
+// were, so the next print goes wherever the user points it.
 std::optional<QString> printPage(const Page &page, QPrinter &printer);
+
+// The printer set-up: the dialog that chooses the printer and its options
+// and confirms with OK. Returns true when the user confirmed.
+bool setUpPrinter(QWidget *parent, QPrinter &printer, const QString &objectName);
 
 } // namespace report

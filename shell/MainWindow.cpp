@@ -24,7 +24,6 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPrintDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -300,11 +299,7 @@ void MainWindow::CheckBoxLandscapeClick()
 
 void MainWindow::SpeedButtonPrinterDialogClick()
 {
-    QPrintDialog dialog(&report::applicationPrinter(), this);
-    dialog.setObjectName(u"PrinterSetupDialogAuspice"_s);
-    dialog.setWindowTitle(u"Printer Setup"_s);
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-    dialog.exec();
+    report::setUpPrinter(this, report::applicationPrinter(), u"PrinterSetupDialogAuspice"_s);
 }
 
 } // namespace shell

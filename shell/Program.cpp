@@ -14,8 +14,9 @@ namespace shell {
 void configureApplication(QApplication &app)
 {
     Q_UNUSED(app);
+    // The name only: a display name would be added to every window title,
+    // which already are the program's captions.
     QApplication::setApplicationName(common::programName());
-    QApplication::setApplicationDisplayName(common::programName());
 
     gui::useWindowFont();
 }

@@ -13,6 +13,12 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QToolBar>
 
 using namespace Qt::StringLiterals;
 
@@ -307,11 +313,20 @@ private slots:
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(outputFile.isEmpty() ? QString() : path(outputFile));
-        QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+        QTest::failOnWarning(QRegularExpression(u".*"_s));
         const std::optional<QString> error = report::printPage(samplePage(), printer);
         QVERIFY(error);
         QVERIFY2(error->contains(named), qPrintable(*error));
         QVERIFY(!printer.fullPage());
+
+        // The printer is idle again: the next print goes where the user
+        // now points it, without a word on standard error.
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        printer.setOutputFileName(path(u"next.pdf"_s));
+        QCOMPARE(printer.outputFileName(), path(u"next.pdf"_s));
+        QCOMPARE(report::printPage(samplePage(), printer), std::nullopt);
+        QVERIFY(contents(path(u"next.pdf"_s)).startsWith("%PDF-"));
+        QCOMPARE(printer.pageLayout().pageSize().id(), QPageSize::Letter);
     }
 
     // The step every report handler ends with: preview or print, and the
@@ -337,7 +352,93 @@ private slots:
         QVERIFY(report::previewOrPrint(nullptr, samplePage(), true, &window));
         QVERIFY(window.isVisible());
         QCOMPARE(shown.size(), 1);
+
+        // A second direct print into the same file asks first; declined, the
+        // file stays as it was.
+        QStringList asked;
+        bool answer = false;
+        const gui::QuestionPresenter previousQuestion = gui::setQuestionPresenter(
+            [&](QWidget *, const QString &m) { asked << m; return answer; });
+        QVERIFY(QFile::resize(path(u"direct.pdf"_s), 7));
+        QVERIFY(!report::previewOrPrint(nullptr, samplePage(), false, &window));
+        QCOMPARE(asked.size(), 1);
+        QVERIFY(asked.first().contains(u"direct.pdf"_s));
+        QCOMPARE(QFileInfo(path(u"direct.pdf"_s)).size(), 7);
+        answer = true;
+        QVERIFY(report::previewOrPrint(nullptr, samplePage(), false, &window));
+        QCOMPARE(asked.size(), 2);
+        QVERIFY(QFileInfo(path(u"direct.pdf"_s)).size() > 7);
+        QCOMPARE(shown.size(), 1);
+        gui::setQuestionPresenter(previousQuestion);
         gui::setErrorPresenter(previous);
+    }
+
+    // The set-up confirms with OK and prints nothing.
+    void setUpPrinterConfirmsWithOk()
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path(u"chosen.pdf"_s));
+        QString okText;
+        QTimer::singleShot(0, [&okText] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            QCOMPARE(dialog->objectName(), u"PrinterSetupDialogAuspice"_s);
+            QCOMPARE(dialog->windowTitle(), u"Printer Setup"_s);
+            auto *buttons = dialog->findChild<QDialogButtonBox *>();
+            QVERIFY(buttons);
+            okText = buttons->button(QDialogButtonBox::Ok)->text();
+            dialog->reject();
+        });
+        QVERIFY(!report::setUpPrinter(nullptr, printer, u"PrinterSetupDialogAuspice"_s));
+        QCOMPARE(okText, u"ตกลง"_s);
+        QVERIFY(!QFileInfo::exists(path(u"chosen.pdf"_s)));
+    }
+
+    // The preview fits the screen whatever its size, closes with Escape and
+    // Ctrl+W, and proposes a PDF name in the documents folder.
+    void previewWindowFitsTheScreen()
+    {
+        report::PreviewWindow window(u"FormPrintAuspiceCoin"_s);
+        QCOMPARE(window.showPage(samplePage()), std::nullopt);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(10);
+        const QRect area = window.screen()->availableGeometry();
+        QVERIFY2(area.contains(window.frameGeometry()),
+                 qPrintable(u"%1 in %2"_s.arg(QDebug::toString(window.frameGeometry()), QDebug::toString(area))));
+        QVERIFY(qAbs(window.frameGeometry().center().x() - area.center().x()) <= 1);
+        QVERIFY(window.height() > area.height() * 3 / 4);
+        QCOMPARE(window.suggestedPdfName(), u"AuspiceCoin.pdf"_s);
+
+        for (const QKeySequence &key : {QKeySequence(Qt::Key_Escape), QKeySequence(u"Ctrl+W"_s)}) {
+            QCOMPARE(window.showPage(samplePage()), std::nullopt);
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            QTest::keySequence(&window, key);
+            QVERIFY2(!window.isVisible(), qPrintable(key.toString()));
+        }
+
+        // Every button of the tool bar takes the focus from the keyboard.
+        const auto *toolBar = window.findChild<QToolBar *>(u"previewToolBar"_s);
+        for (QAction *action : toolBar->actions()) {
+            if (!action->isSeparator())
+                QCOMPARE(toolBar->widgetForAction(action)->focusPolicy(), Qt::TabFocus);
+        }
+
+        // Save as PDF starts in the documents folder with the name proposed.
+        QString folder, file;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            folder = dialog->directory().absolutePath();
+            file = dialog->selectedFiles().value(0);
+            QCOMPARE(dialog->defaultSuffix(), u"pdf"_s);
+            dialog->reject();
+        });
+        QCOMPARE(window.showPage(samplePage()), std::nullopt);
+        window.findChild<QAction *>(u"actionSavePdf"_s)->trigger();
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QCOMPARE(folder, QFileInfo(documents).isDir() ? QDir(documents).absolutePath() : QDir::homePath());
+        QCOMPARE(QFileInfo(file).fileName(), u"AuspiceCoin.pdf"_s);
     }
 
     void previewWindow()
