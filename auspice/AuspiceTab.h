@@ -42,6 +42,8 @@ public:
     QLabel *rightsNotice() const { return m_notice; }
     QComboBox *comboBoxBudhaYearProcess() const { return m_year; }
     QPushButton *calculateButton() const { return m_calculate; }
+    // The first input of the tab order (Editaspectbackofhome).
+    QLineEdit *firstInput() const { return m_directions[0].edit; }
 
     AuspiceState &state() { return m_state; }
 

@@ -27,13 +27,36 @@ QLabel *addPicture(QWidget *parent, const QString &name, const QRect &geometry)
     return image;
 }
 
+namespace {
+
+// An editable list whose text is exactly what the user typed (no item is
+// filled in while typing) and whose drop-down opens on the item that equals
+// its text, so Enter there keeps the value shown.
+class ListBox : public QComboBox
+{
+public:
+    using QComboBox::QComboBox;
+
+    void showPopup() override
+    {
+        const QString text = currentText();
+        const int index = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (index >= 0 && index != currentIndex())
+            setCurrentIndex(index);
+        QComboBox::showPopup();
+    }
+};
+
+} // namespace
+
 QComboBox *addListBox(QWidget *parent, const QString &name, const QStringList &items,
                       const QRect &geometry, const QString &hint)
 {
-    auto *box = new QComboBox(parent);
+    auto *box = new ListBox(parent);
     box->setObjectName(name);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
+    box->setCompleter(nullptr);
     box->addItems(items);
     box->setCurrentIndex(-1);
     box->setToolTip(hint);

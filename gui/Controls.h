@@ -18,9 +18,10 @@ QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, cons
 // A picture control: an empty label whose picture is stretched into its box.
 QLabel *addPicture(QWidget *parent, const QString &name, const QRect &geometry);
 
-// An editable drop-down list that never adds what is typed to its items;
-// its text starts empty. Leaving it is validated against its own items by
-// the tab.
+// An editable drop-down list that never adds what is typed to its items
+// and never completes it (what was typed is what the tab checks); its text
+// starts empty; its drop-down opens on the item equal to its text. Leaving
+// it is validated against its own items by the tab.
 QComboBox *addListBox(QWidget *parent, const QString &name, const QStringList &items,
                       const QRect &geometry, const QString &hint = QString());
 

@@ -5,6 +5,10 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QPointer>
 #include <QTimer>
 
@@ -129,7 +133,59 @@ private:
     LeaveHandler m_handler;
 };
 
+// Holds a page control on its page while the control with the focus
+// refuses to be left: a click on another tab, or Ctrl+Tab and its kin.
+class PageSwitchGuard : public QObject
+{
+public:
+    PageSwitchGuard(QTabWidget *pages)
+        : QObject(pages)
+        , m_pages(pages)
+    {
+        pages->installEventFilter(this);
+        pages->tabBar()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        QTabBar *bar = m_pages->tabBar();
+        if (watched == bar && (event->type() == QEvent::MouseButtonPress
+                               || event->type() == QEvent::MouseButtonDblClick)) {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            const int tab = bar->tabAt(mouse->position().toPoint());
+            if (tab >= 0 && tab != bar->currentIndex())
+                return !letGo();
+        } else if (watched == m_pages && event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            const bool switchKey = (key->modifiers() & Qt::ControlModifier)
+                                   && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab
+                                       || key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown);
+            if (switchKey)
+                return !letGo();
+        }
+        return false;
+    }
+
+private:
+    // Asks the control with the focus to let it go, to the tab bar.
+    bool letGo()
+    {
+        QWidget *focus = QApplication::focusWidget();
+        if (!focus || !m_pages->currentWidget() || !m_pages->currentWidget()->isAncestorOf(focus))
+            return true;
+        return moveFocusTo(m_pages->tabBar());
+    }
+
+    QTabWidget *m_pages;
+};
+
 } // namespace
+
+void guardPageSwitch(QTabWidget *pages)
+{
+    new PageSwitchGuard(pages);
+}
 
 void onLeave(QWidget *control, LeaveHandler handler)
 {

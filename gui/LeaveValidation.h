@@ -22,6 +22,8 @@
 
 #include <functional>
 
+class QTabWidget;
+
 namespace gui {
 
 using LeaveHandler = std::function<bool()>;
@@ -33,5 +35,10 @@ void setLeaveExempt(QWidget *widget);
 // Returns false when the control being left refused; the focus then stays
 // (or returns) there.
 bool moveFocusTo(QWidget *target);
+
+// Switching the page of a page control (a click on a tab, Ctrl+Tab,
+// Ctrl+Page Up/Down) is a leave of the control that has the focus: while
+// it refuses, the page stays.
+void guardPageSwitch(QTabWidget *pages);
 
 } // namespace gui

@@ -7,6 +7,7 @@
 #include "coin/CoinTab.h"
 #include "gui/Branding.h"
 #include "gui/HandlerGuard.h"
+#include "gui/LeaveValidation.h"
 #include "gui/Pictures.h"
 #include "marriage/MarriageTab.h"
 #include "platform/SystemFolder.h"
@@ -24,6 +25,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -85,6 +87,9 @@ MainWindow::MainWindow(QWidget *parent)
     m_pageControl->addTab(m_extraTab, u" Extra"_s);
     m_pageControl->setTabToolTip(3, u"Extra"_s);
     m_pageControl->setCurrentIndex(0);
+    gui::guardPageSwitch(m_pageControl);
+    // The first input of the tab order has the focus when the window opens.
+    m_auspiceTab->firstInput()->setFocus();
 
     connect(m_auspiceTab->closeButton(), &QPushButton::clicked, this,
             &MainWindow::ButtonCloseClick);

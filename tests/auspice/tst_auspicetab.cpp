@@ -1,4 +1,6 @@
 #include <QtTest>
+#include <QAbstractItemView>
+#include <QComboBox>
 
 #include "auspice/AuspiceInputs.h"
 #include "auspice/AuspicePage.h"
@@ -119,6 +121,47 @@ private slots:
         QTRY_VERIFY(perform->hasFocus());
         QCOMPARE(f.tab->state().Labelcodeperson1, QString());
         QVERIFY(!f.preview.isVisible());
+    }
+
+    // What was typed is what is checked: a prefix of an item is refused,
+    // not completed; a list opens on the item its text equals.
+    void listsTakeExactlyWhatWasTyped_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("person, prefix of 10 = ระกา") << u"ComboBoxperson1"_s << u"1"_s;
+        QTest::newRow("year, prefix of 2560") << u"ComboBoxBudhaYearProcess"_s << u"256"_s;
+    }
+
+    void listsTakeExactlyWhatWasTyped()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, typed);
+        TabFixture f;
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        auto *box = f.tab->findChild<QComboBox *>(list);
+        QVERIFY(box);
+        box->setFocus();
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box->lineEdit(), typed);
+        QCOMPARE(box->currentText(), typed);
+        QTest::keyClick(box, Qt::Key_Tab);
+        QTRY_VERIFY(box->hasFocus());
+        QTest::qWait(20);
+        QVERIFY(box->hasFocus());
+        QCOMPARE(box->currentText(), typed);
+    }
+
+    void aListOpensOnItsCurrentItem()
+    {
+        TabFixture f;
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        QComboBox *year = f.tab->comboBoxBudhaYearProcess();
+        QCOMPARE(year->currentText(), u"2567"_s);
+        year->showPopup();
+        QCOMPARE(year->view()->currentIndex().data().toString(), u"2567"_s);
+        QTest::keyClick(year->view(), Qt::Key_Return);
+        QCOMPARE(year->currentText(), u"2567"_s);
     }
 
     void stepButtons()

@@ -6,6 +6,8 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTabBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -47,6 +49,37 @@ private slots:
             QCOMPARE(reports[i]->windowTitle(), u"Page Preview"_s);
             QVERIFY(!reports[i]->isVisible());
         }
+    }
+
+    // The first input has the focus at start; a tab switch out of an
+    // invalid direction is refused like any other leave.
+    void focusAtStartAndARefusedTabSwitch()
+    {
+        ProgramFolderFixture fx;
+        shell::Program program;
+        program.start();
+        auto &main = program.mainWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QTRY_COMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
+                     u"Editaspectbackofhome"_s);
+
+        auto *pages = main.findChild<QTabWidget *>(u"PageControlAuspice"_s);
+        auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QTest::keyClicks(edit, u"400"_s);
+        QTabBar *bar = pages->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+        QTest::qWait(20);
+        QCOMPARE(pages->currentIndex(), 0);
+        QTRY_VERIFY(edit->hasFocus());
+        QTest::keyClick(edit, Qt::Key_Tab, Qt::ControlModifier);
+        QTest::qWait(20);
+        QCOMPARE(pages->currentIndex(), 0);
+        QTRY_VERIFY(edit->hasFocus());
+
+        edit->selectAll();
+        QTest::keyClicks(edit, u"40"_s);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+        QCOMPARE(pages->currentIndex(), 2);
     }
 
     void tabsCaptionsAndHints()
