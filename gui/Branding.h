@@ -9,7 +9,8 @@ class QRectF;
 
 namespace gui {
 
-// Draws the maker's logo (a sun rising over a compass rose) into the box.
+// Draws the maker's emblem (branding/Emblem.h), the same the printed logo
+// picture carries, as large as it fits in the box.
 void drawLogo(QPainter &painter, const QRectF &box);
 
 // The logo as a pixmap of the given size, for picture controls.

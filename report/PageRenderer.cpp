@@ -72,6 +72,8 @@ void PageRenderer::render(QPainter &painter, const PictureSet &pictures) const
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Line drawings keep their edges: no lossy compression in a PDF.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
     for (const Item &item : m_page.items()) {
         if (!item.visible)
             continue;
@@ -178,6 +180,12 @@ void PageRenderer::drawPicture(QPainter &painter, const Item &item, const Pictur
     const QSize size(to.x() - from.x(), to.y() - from.y());
     if (size.isEmpty())
         return;
+    // A picture of one colour is that area of colour, exactly: a blank
+    // cell prints nothing visible, however the output treats pictures.
+    if (const std::optional<QColor> solid = pictures.solidColour(item.pictureName)) {
+        painter.fillRect(QRect(from, size), *solid);
+        return;
+    }
     painter.drawImage(from, pictures.scaledPicture(item.pictureName, size));
 }
 

@@ -21,23 +21,25 @@ public:
         return cache;
     }
 
-    // The decoded picture of a file; a null image when it cannot be read.
-    QImage decoded(const QString &path)
+    // The decoded picture of a file and, when every pixel has the same
+    // colour, that colour; a null image when it cannot be read.
+    std::pair<QImage, std::optional<QRgb>> decoded(const QString &path)
     {
         const QFileInfo info(path);
         const Stamp stamp{info.lastModified().toMSecsSinceEpoch(), info.size()};
         const QMutexLocker lock(&m_mutex);
         auto found = m_decoded.find(path);
         if (found != m_decoded.end() && found->stamp == stamp)
-            return found->image;
+            return {found->image, found->solid};
         QImage image;
         if (!image.load(path))
-            return QImage();
+            return {};
         // A changed file drops the scaled forms of its old picture.
         for (auto it = m_scaled.begin(); it != m_scaled.end();)
             it = it.key().first == path ? m_scaled.erase(it) : std::next(it);
-        m_decoded.insert(path, {stamp, image});
-        return image;
+        const std::optional<QRgb> solid = solidColour(image);
+        m_decoded.insert(path, {stamp, image, solid});
+        return {image, solid};
     }
 
     QImage scaled(const QString &path, const QImage &image, const QSize &size)
@@ -63,7 +65,22 @@ private:
     {
         Stamp stamp;
         QImage image;
+        std::optional<QRgb> solid;
     };
+
+    static std::optional<QRgb> solidColour(const QImage &picture)
+    {
+        const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+        const QRgb first = image.pixel(0, 0);
+        for (int y = 0; y < image.height(); ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                if (line[x] != first)
+                    return std::nullopt;
+            }
+        }
+        return first;
+    }
     QMutex m_mutex;
     QHash<QString, Decoded> m_decoded;
     QHash<std::pair<QString, QSize>, QImage> m_scaled;
@@ -78,12 +95,13 @@ PictureSet PictureSet::load(const Page &page)
         if (set.m_pictures.contains(name))
             continue;
         const QString path = platform::findProgramFile(name);
-        const QImage image = path.isEmpty() ? QImage() : PictureCache::instance().decoded(path);
+        const auto [image, solid] = path.isEmpty() ? std::pair<QImage, std::optional<QRgb>>()
+                                                   : PictureCache::instance().decoded(path);
         if (image.isNull()) {
             set.m_missing = name;
             return set;
         }
-        set.m_pictures.insert(name, {path, image});
+        set.m_pictures.insert(name, {path, image, solid});
     }
     return set;
 }
@@ -91,6 +109,14 @@ PictureSet PictureSet::load(const Page &page)
 QImage PictureSet::picture(const QString &name) const
 {
     return m_pictures.value(name).image;
+}
+
+std::optional<QColor> PictureSet::solidColour(const QString &name) const
+{
+    const auto found = m_pictures.constFind(name);
+    if (found == m_pictures.constEnd() || !found->solid)
+        return std::nullopt;
+    return QColor::fromRgba(*found->solid);
 }
 
 QImage PictureSet::scaledPicture(const QString &name, const QSize &size) const

@@ -9,6 +9,7 @@
 // distinct picture once.
 
 #include <QHash>
+#include <QColor>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -36,11 +37,16 @@ public:
     // image object for every call with the same picture and size.
     QImage scaledPicture(const QString &name, const QSize &size) const;
 
+    // The one colour of a picture that is nothing else (a blank cell's
+    // picture), which a page paints as a plain area; nothing otherwise.
+    std::optional<QColor> solidColour(const QString &name) const;
+
 private:
     struct Entry
     {
         QString path;
         QImage image;
+        std::optional<QRgb> solid;
     };
     QHash<QString, Entry> m_pictures; // by the name as the page gives it
     std::optional<QString> m_missing;

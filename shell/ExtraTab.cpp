@@ -6,6 +6,7 @@
 #include "platform/SystemFolder.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QStyle>
@@ -105,9 +106,14 @@ void ExtraTab::BitBtnFile3Click()
 void ExtraTab::openDocument(const QString &name)
 {
     auto *viewer = new DocumentViewer(window());
-    if (!viewer->open(platform::pathInFolder(QDir::currentPath(), name))) {
+    const QString path = platform::pathInFolder(QDir::currentPath(), name);
+    if (!viewer->open(path)) {
         delete viewer;
-        gui::showError(this, u"Falled to execute"_s);
+        // The box keeps its usual first line and says which file it was.
+        const QString cause = QFileInfo::exists(path)
+                                  ? u"อ่านเอกสาร \"%1\" ไม่ได้"_s
+                                  : u"ไม่พบเอกสาร \"%1\" ในโฟลเดอร์ของโปรแกรม"_s;
+        gui::showError(this, u"Falled to execute\n"_s + cause.arg(QDir::toNativeSeparators(path)));
         return;
     }
     viewer->show();

@@ -205,6 +205,23 @@ private slots:
         QVERIFY(!QFile::exists(pdf));
     }
 
+    // Pictures go into a PDF without lossy compression, and a blank cell's
+    // picture (one colour only) is a plain area of its colour, no picture.
+    void picturesAreLosslessAndBlankCellsPlain()
+    {
+        QImage blank(136, 136, QImage::Format_RGB32);
+        blank.fill(Qt::white);
+        QVERIFY(blank.save(path(u"os0.bmp"_s), "BMP"));
+        Page page = samplePage();
+        page.addPicture(u"blank"_s, QRectF(100, 50, 17, 17), u"os0.bmp"_s);
+        page.addPicture(u"blank2"_s, QRectF(130, 50, 33, 34), u"os0.bmp"_s);
+        const QString pdf = path(u"lossless.pdf"_s);
+        QCOMPARE(report::writePdf(page, pdf), std::nullopt);
+        const QString written = QString::fromLatin1(contents(pdf));
+        QCOMPARE(written.count(QRegularExpression(u"/Subtype\\s*/Image\\b"_s)), 1);
+        QVERIFY(!written.contains(u"DCTDecode"_s));
+    }
+
     // Each distinct picture is embedded once, however many items show it
     // and however its name is spelt; a picture file changed between two
     // outputs shows its new drawing.

@@ -43,7 +43,7 @@ private slots:
     }
 
     // A document opens in the viewer with its Thai text decoded; a missing
-    // one gives "Falled to execute".
+    // one gives "Falled to execute" and names the file.
     void documentButtons()
     {
         QFETCH(int, button);
@@ -52,7 +52,9 @@ private slots:
         shell::ExtraTab tab;
         tab.show();
         QTest::mouseClick(tab.documentButton(button), Qt::LeftButton);
-        QCOMPARE(fx.errors, QStringList{u"Falled to execute"_s});
+        QCOMPARE(fx.errors.size(), 1);
+        QVERIFY(fx.errors.first().startsWith(u"Falled to execute\nไม่พบเอกสาร"_s));
+        QVERIFY2(fx.errors.first().contains(file), qPrintable(fx.errors.first()));
         QVERIFY(!tab.findChild<shell::DocumentViewer *>());
 
         // The file's name in another letter case is found all the same.

@@ -1,5 +1,7 @@
 #include "PictureSet.h"
 
+#include "branding/Emblem.h"
+
 #include "common/ProgramInfo.h"
 
 #include <QFont>
@@ -62,7 +64,6 @@ QColor elementColour(Element element)
 const QColor kInk(0x10, 0x10, 0x10);
 const QColor kNavy(0x1f, 0x3a, 0x70);
 const QColor kSun(0xf0, 0x9a, 0x00);
-const QColor kSunDeep(0xd9, 0x6c, 0x00);
 const QColor kMaroon(0x8a, 0x1c, 0x1c);
 
 // --------------------------------------------------------------------- fonts
@@ -194,52 +195,13 @@ void drawCorner(QPainter &p, const QRectF &r, const QString &character, Element 
     drawCharacter(p, r, character, colour, 0.7);
 }
 
-// ------------------------------------------------------------------- emblem
+// -------------------------------------------------------------------- logo
 
-// The maker's emblem: a compass rose (north in red) with the sun at its
-// heart, inside a ring.
-void drawEmblem(QPainter &p, const QPointF &c, qreal r)
-{
-    p.save();
-    p.setPen(QPen(kMaroon, r * 0.06));
-    p.setBrush(QColor(0xff, 0xf6, 0xdc));
-    p.drawEllipse(c, r * 0.96, r * 0.96);
-
-    // Eight points: long cardinal points, short diagonals.
-    for (int i = 0; i < 8; ++i) {
-        const qreal angle = qDegreesToRadians(i * 45.0);
-        const QPointF dir(qSin(angle), -qCos(angle));
-        const QPointF across(qCos(angle), qSin(angle));
-        const qreal length = (i % 2 == 0 ? 0.86 : 0.6) * r;
-        const qreal width = (i % 2 == 0 ? 0.15 : 0.11) * r;
-        QPainterPath point;
-        point.moveTo(c + dir * length);
-        point.lineTo(c + across * width);
-        point.lineTo(c - across * width);
-        point.closeSubpath();
-        p.fillPath(point, i == 0 ? QColor(0xc0, 0x10, 0x10) : (i % 2 == 0 ? kNavy : QColor(0x6b, 0x84, 0xb3)));
-    }
-
-    // The sun: rays, then the disc.
-    p.setPen(roundPen(kSunDeep, r * 0.045));
-    for (int i = 0; i < 16; ++i) {
-        const qreal angle = qDegreesToRadians(i * 22.5 + 11.25);
-        const QPointF dir(qSin(angle), -qCos(angle));
-        p.drawLine(c + dir * (r * 0.36), c + dir * (r * 0.5));
-    }
-    QRadialGradient glow(c, r * 0.3);
-    glow.setColorAt(0, QColor(0xff, 0xd4, 0x40));
-    glow.setColorAt(1, kSun);
-    p.setPen(QPen(kSunDeep, r * 0.03));
-    p.setBrush(glow);
-    p.drawEllipse(c, r * 0.3, r * 0.3);
-    p.restore();
-}
-
+// The maker's emblem (the same the window shows), the word and the maker.
 void drawLogo(QPainter &p, const QRectF &r)
 {
     const qreal h = r.height();
-    drawEmblem(p, QPointF(r.center().x(), r.top() + h * 0.36), h * 0.34);
+    branding::drawEmblem(p, QPointF(r.center().x(), r.top() + h * 0.36), h * 0.34);
     const QString word = u"TOVANE"_s;
     drawCentredText(p, QRectF(r.left(), r.top() + h * 0.72, r.width(), h * 0.14), word,
                     requireFont(kLatinFamily, h * 0.16, true, word), kNavy);
@@ -591,7 +553,7 @@ QList<Entry> buildCatalogue()
     add(u"glyph_history"_s, kButtonBox, [](QPainter &p, const QRectF &r) { drawPage(p, r, kNavy); });
     add(u"glyph_ceremony"_s, kButtonBox, drawCeremonyGlyph);
     add(u"glyph_tovane"_s, kButtonBox, [](QPainter &p, const QRectF &r) {
-        drawEmblem(p, r.center(), qMin(r.width(), r.height()) * 0.48);
+        branding::drawEmblem(p, r.center(), qMin(r.width(), r.height()) * 0.48);
     });
     add(u"glyph_update"_s, kButtonBox, drawUpdateGlyph);
     return list;
