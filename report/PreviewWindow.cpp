@@ -156,12 +156,13 @@ void PreviewWindow::placeOnScreen()
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    // The window frame is known only once it was shown; assume a usual one.
-    const QMargins frame = isVisible() ? QMargins(geometry().left() - frameGeometry().left(),
-                                                  geometry().top() - frameGeometry().top(),
-                                                  frameGeometry().right() - geometry().right(),
-                                                  frameGeometry().bottom() - geometry().bottom())
-                                       : QMargins(4, 30, 4, 4);
+    // The window frame is known only once the desktop has framed the shown
+    // window; until then a usual title bar and border are assumed.
+    QMargins frame(4, 30, 4, 4);
+    if (isVisible() && frameGeometry() != geometry())
+        frame = QMargins(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                         frameGeometry().right() - geometry().right(),
+                         frameGeometry().bottom() - geometry().bottom());
     const int height = qMax(200, area.height() - frame.top() - frame.bottom());
     const int width = qMin(area.width() - frame.left() - frame.right(), qMax(480, height * 5 / 6));
     resize(width, height);
@@ -201,7 +202,7 @@ std::optional<QString> PreviewWindow::showPage(const Page &page)
         d->placed = true;
         placeOnScreen();
         // Once shown, the real window frame is known: place it again.
-        QTimer::singleShot(0, this, [this] { placeOnScreen(); });
+        QTimer::singleShot(150, this, [this] { placeOnScreen(); });
     }
     show();
     raise();

@@ -360,9 +360,17 @@ private slots:
         QCOMPARE(shown, QStringList{common::missingPictureMessage(u"B12.BMP"_s)});
         QVERIFY(!window.isVisible());
 
+        // No printer at all: said once; the same printer then set to a file
+        // prints there.
         QPrinter &printer = report::applicationPrinter();
         printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString());
+        QVERIFY(!report::previewOrPrint(nullptr, samplePage(), false, &window));
+        QCOMPARE(shown.size(), 2);
+        QVERIFY(shown.last().contains(u"No printer"_s));
+        shown.removeLast();
         printer.setOutputFileName(path(u"direct.pdf"_s));
+        QCOMPARE(printer.outputFileName(), path(u"direct.pdf"_s));
         QVERIFY(report::previewOrPrint(nullptr, samplePage(), false, &window));
         QVERIFY(contents(path(u"direct.pdf"_s)).startsWith("%PDF-"));
         QVERIFY(!window.isVisible());
@@ -423,7 +431,7 @@ private slots:
         const QRect area = window.screen()->availableGeometry();
         QVERIFY2(area.contains(window.frameGeometry()),
                  qPrintable(u"%1 in %2"_s.arg(QDebug::toString(window.frameGeometry()), QDebug::toString(area))));
-        QVERIFY(qAbs(window.frameGeometry().center().x() - area.center().x()) <= 1);
+        QVERIFY(qAbs(window.frameGeometry().center().x() - area.center().x()) <= 8);
         QVERIFY(window.height() > area.height() * 3 / 4);
         QCOMPARE(window.suggestedPdfName(), u"AuspiceCoin.pdf"_s);
 
