@@ -1,14 +1,23 @@
 #include "CoinTab.h"
 
+#include "CoinEnvelope.h"
+#include "CoinReckoning.h"
 #include "gui/Controls.h"
+#include "gui/DataDiskPrompt.h"
+#include "gui/HandlerGuard.h"
+#include "gui/LeaveValidation.h"
 #include "gui/Pictures.h"
 #include "gui/TabChrome.h"
+#include "report/PreviewWindow.h"
 #include "zodiac/ZodiacVocabulary.h"
 
+#include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
 #include <QPushButton>
 #include <QStyle>
@@ -18,28 +27,80 @@ using namespace Qt::StringLiterals;
 
 namespace coin {
 
+namespace {
+
+// The glyph of a stem button: its number above the stem's character.
+QIcon numberAboveGlyph(int number, const QIcon &glyph)
+{
+    QPixmap pixmap(20, 30);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    QFont font = QApplication::font();
+    font.setPixelSize(11);
+    painter.setFont(font);
+    painter.setPen(QApplication::palette().color(QPalette::ButtonText));
+    painter.drawText(QRect(0, 0, 20, 13), Qt::AlignCenter, QString::number(number));
+    if (!glyph.isNull())
+        painter.drawPixmap(QRect(1, 13, 17, 16), glyph.pixmap(17, 16));
+    painter.end();
+    return QIcon(pixmap);
+}
+
+// Writes the state into the widgets however a handler ends.
+struct ShowOnExit
+{
+    CoinTab *tab;
+    ~ShowOnExit() { tab->showState(); }
+};
+
+QLabel *addValueLabel(QWidget *parent, const QString &name, const QRect &geometry,
+                      Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setAlignment(alignment);
+    return label;
+}
+
+} // namespace
+
 CoinTab::CoinTab(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(u"TabSheetAuspiceCoin"_s);
 
+    addChoiceButtons();
+    addCoin();
+    addResults();
+
     // The start date of the reckoning.
     auto *datePanel = new QFrame(this);
     datePanel->setObjectName(u"PanelAuspiceCoinDate"_s);
-    datePanel->setGeometry(4, 150, 262, 48);
+    datePanel->setGeometry(4, 220, 262, 48);
     auto *labelStart = new QLabel(u"เริ่มคำนวณฤกษ์ตั้งแต่"_s, datePanel);
     labelStart->setObjectName(u"LabelStart"_s);
     labelStart->setGeometry(4, 2, 200, 18);
     auto *labelDay = new QLabel(u"วันที่"_s, datePanel);
     labelDay->setObjectName(u"LabelDay"_s);
     labelDay->setGeometry(4, 24, 30, 20);
-    QStringList days;
-    for (int d = 1; d <= 31; ++d)
-        days << u"%1"_s.arg(d, 2, 10, QLatin1Char('0'));
-    m_comboBoxDD = gui::addListBox(datePanel, u"ComboBoxDD"_s, days, QRect(36, 22, 44, 22));
+    m_comboBoxDD = gui::addListBox(datePanel, u"ComboBoxDD"_s, DayItems(), QRect(36, 22, 44, 22));
     m_comboBoxMM = gui::addListBox(datePanel, u"ComboBoxMM"_s, zodiac::MonthComboItems(),
-                           QRect(82, 22, 112, 22));
+                                   QRect(82, 22, 112, 22));
     m_comboBoxYY = gui::addListBox(datePanel, u"ComboBoxYY"_s, {}, QRect(196, 22, 62, 22));
+    for (QComboBox *box : {m_comboBoxDD, m_comboBoxMM, m_comboBoxYY})
+        gui::onLeave(box, [this, box] { return DateBoxExit(box); });
+
+    // The search's trigger, never shown; the envelope's button.
+    m_calculate = new QPushButton(u"คำนวณฤกษ์"_s, this);
+    m_calculate->setObjectName(u"ButtonCalAuspiceCoin"_s);
+    m_calculate->setEnabled(false);
+    m_calculate->hide();
+    m_print = new QPushButton(u"พิมพ์ซอง"_s, this);
+    m_print->setObjectName(u"ButtonPrintAuspiceCoin"_s);
+    m_print->setGeometry(184, 316, 75, 25);
+    m_print->setEnabled(false);
+    connect(m_print, &QPushButton::clicked, this, gui::guarded(this, [this] { ButtonPrintAuspiceCoinClick(); }));
 
     // Print options: a picture of how the envelope lies in the tray, two
     // check boxes that say so, and the printer set-up.
@@ -77,6 +138,192 @@ CoinTab::CoinTab(QWidget *parent)
     m_buttonClose = gui::addCloseButton(this, u"ButtonAuspiceCoinClose"_s);
     // Placeholder until start-up copies the auspice tab's notice.
     m_notice = gui::addRightsNotice(this, u"LabelCopyright3"_s, u"LabelCopyright3"_s);
+
+    showState();
+}
+
+void CoinTab::addChoiceButtons()
+{
+    auto *panel = new QFrame(this);
+    panel->setObjectName(u"PanelCfonts"_s);
+    panel->setGeometry(0, 0, 278, 70);
+
+    auto *stems = new QButtonGroup(this);
+    stems->setExclusive(true);
+    const QStringList &stemHints = zodiac::StemChineseReadings();
+    for (int n = 1; n <= 10; ++n) {
+        auto *button = new QToolButton(panel);
+        button->setObjectName(u"SpeedButtonOn%1"_s.arg(n));
+        button->setText(QString::number(n));
+        button->setToolTip(stemHints.at(n - 1));
+        button->setCheckable(true);
+        button->setAutoRaise(true);
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        button->setIcon(numberAboveGlyph(n, gui::glyphIcon(u"glyph_stem%1.bmp"_s.arg(n), QIcon())));
+        button->setIconSize(QSize(20, 30));
+        button->setGeometry(4 + (n - 1) * 26, 2, 26, 34);
+        stems->addButton(button, n);
+        m_stems[n - 1] = button;
+        connect(button, &QToolButton::clicked, this, gui::guarded(this, [this, n] { StemClick(n); }));
+    }
+
+    auto *branches = new QButtonGroup(this);
+    branches->setExclusive(true);
+    const QStringList &branchHints = zodiac::BranchChineseReadings();
+    for (int n = 1; n <= 12; ++n) {
+        auto *button = new QToolButton(panel);
+        button->setObjectName(u"SpeedButtonBelow%1"_s.arg(n));
+        button->setText(QString::number(n));
+        button->setToolTip(branchHints.at(n - 1));
+        button->setCheckable(true);
+        button->setAutoRaise(true);
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setIcon(gui::glyphIcon(u"glyph_branch%1.bmp"_s.arg(n), QIcon()));
+        button->setIconSize(QSize(17, 16));
+        button->setGeometry(4 + (n - 1) * 22, 36, 22, 34);
+        branches->addButton(button, n);
+        m_branches[n - 1] = button;
+        connect(button, &QToolButton::clicked, this, gui::guarded(this, [this, n] { BranchClick(n); }));
+    }
+}
+
+void CoinTab::addCoin()
+{
+    // The coin's two faces: light-yellow circles with the sign on each,
+    // the numbers beside them as a fraction.
+    const auto addFace = [this](const QString &shape, const QString &image, int top) {
+        auto *circle = new QFrame(this);
+        circle->setObjectName(shape);
+        circle->setGeometry(6, top, 36, 36);
+        circle->setStyleSheet(u"QFrame { background: #ffffc8; border: 1px solid #b8a040; border-radius: 18px; }"_s);
+        QLabel *picture = gui::addPicture(this, image, QRect(10, top + 4, 28, 28));
+        picture->setAttribute(Qt::WA_TranslucentBackground);
+        return picture;
+    };
+    m_imageRasibon = addFace(u"Shapecoin1"_s, u"ImageRasibon"_s, 74);
+    m_imageRasilang = addFace(u"Shape1"_s, u"ImageRasilang"_s, 114);
+    m_imageNRasibon = gui::addPicture(this, u"ImageNRasibon"_s, QRect(48, 80, 18, 18));
+    auto *bar = new QLabel(u"__"_s, this);
+    bar->setObjectName(u"Label8"_s);
+    bar->setGeometry(48, 94, 20, 14);
+    bar->setAlignment(Qt::AlignCenter);
+    m_imageNRasilang = gui::addPicture(this, u"ImageNRasilang"_s, QRect(48, 120, 18, 18));
+
+    // When the calendar data ends before six times were found.
+    m_dataEnd = addValueLabel(this, u"LabelCoinDataEnd"_s, QRect(4, 154, 68, 62), Qt::AlignLeft | Qt::AlignTop);
+    m_dataEnd->setWordWrap(true);
+    QPalette red = m_dataEnd->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    m_dataEnd->setPalette(red);
+}
+
+void CoinTab::addResults()
+{
+    auto *panel = new QFrame(this);
+    panel->setObjectName(u"PanelAuspiceCoine"_s);
+    panel->setGeometry(74, 72, 206, 146);
+
+    gui::addLabel(panel, u"LabelDetailCoin"_s, u"บุคคลเกิดปี"_s, QPoint(2, 1));
+    QLabel *age = gui::addLabel(panel, u"Label3"_s, u"อายุ          ปี"_s, QPoint(110, 1));
+    // The values sit on the captions' lines, in the gaps left for them.
+    const int h = age->height();
+    m_details[0] = addValueLabel(panel, u"LabelCoinDetail1"_s, QRect(60, 1, 48, h), Qt::AlignCenter);
+    const int gapLeft = 110 + age->fontMetrics().horizontalAdvance(u"อายุ "_s);
+    m_details[2] = addValueLabel(panel, u"LabelCoinDetail3"_s, QRect(gapLeft, 1, 30, h), Qt::AlignCenter);
+    QLabel *from = gui::addLabel(panel, u"Label1"_s, u"6 ก.พ."_s, QPoint(2, 17));
+    const int yearLeft = 2 + from->width() + 2;
+    m_details[1] = addValueLabel(panel, u"LabelCoinDetail2"_s, QRect(yearLeft, 17, 34, h), Qt::AlignCenter);
+    gui::addLabel(panel, u"Label2"_s, u"- 1 ก.พ. ปีถัดไป"_s, QPoint(yearLeft + 36, 17));
+    gui::addLabel(panel, u"LabelAuspiceCoin"_s, u"ฤกษ์ที่มอบคือ"_s, QPoint(2, 35));
+
+    // Rows 1–4 a day and an hour; rows 5 and 6, whole days, a little apart.
+    for (int k = 1; k <= 6; ++k) {
+        const int top = k <= 4 ? 51 + (k - 1) * 15 : 115 + (k - 5) * 15;
+        m_slotDates[k - 1] = addValueLabel(panel, u"LabelAuspiceCoin%1"_s.arg(k), QRect(6, top, 118, 15));
+        m_slotTimes[k - 1] = addValueLabel(panel, u"LabelAuspiceTimeCoin%1"_s.arg(k), QRect(126, top, 80, 15));
+    }
+}
+
+void CoinTab::showState()
+{
+    m_details[0]->setText(m_state.LabelCoinDetail1);
+    m_details[1]->setText(m_state.LabelCoinDetail2);
+    m_details[2]->setText(m_state.LabelCoinDetail3);
+    for (int k = 1; k <= 6; ++k) {
+        m_slotDates[k - 1]->setText(m_state.*SlotDate(k));
+        m_slotTimes[k - 1]->setText(m_state.*SlotTime(k));
+    }
+    m_dataEnd->setText(m_state.LabelCoinDataEnd);
+    m_calculate->setEnabled(m_state.pairReady);
+    m_print->setEnabled(m_state.pairReady);
+    // The search may have corrected the day; the month box shows its item.
+    const auto showText = [](QComboBox *box, const QString &text) {
+        if (!text.isEmpty() && box->currentText() != text)
+            box->setEditText(text);
+    };
+    showText(m_comboBoxDD, m_state.ComboBoxDD);
+    showText(m_comboBoxMM, m_state.ComboBoxMM);
+    showText(m_comboBoxYY, m_state.ComboBoxYY);
+}
+
+void CoinTab::readDates()
+{
+    m_state.ComboBoxDD = m_comboBoxDD->currentText();
+    m_state.ComboBoxMM = m_comboBoxMM->currentText();
+    m_state.ComboBoxYY = m_comboBoxYY->currentText();
+}
+
+SearchContext CoinTab::searchContext()
+{
+    SearchContext context;
+    context.calendar = m_calendar;
+    context.ui = gui::calendarLoadInteraction(this);
+    context.showMessage = [this](const QString &message) { gui::showError(this, message); };
+    context.today = m_today();
+    return context;
+}
+
+void CoinTab::StemClick(int stem)
+{
+    const ShowOnExit show{this};
+    SetStem(m_state, stem);
+    const QStringList pictures = StemPictures(stem);
+    gui::showPicture(m_imageRasibon, pictures.at(0));
+    gui::showPicture(m_imageNRasibon, pictures.at(1));
+    readDates();
+    if (StemChosen(m_state, searchContext()) == PairState::Invalid)
+        QApplication::beep();
+}
+
+void CoinTab::BranchClick(int branch)
+{
+    const ShowOnExit show{this};
+    SetBranch(m_state, branch);
+    const QStringList pictures = BranchPictures(branch);
+    gui::showPicture(m_imageRasilang, pictures.at(0));
+    gui::showPicture(m_imageNRasilang, pictures.at(1));
+    readDates();
+    if (BranchChosen(m_state, searchContext()) == PairState::Invalid)
+        QApplication::beep();
+}
+
+bool CoinTab::DateBoxExit(QComboBox *box)
+{
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items << box->itemText(i);
+    const ShowOnExit show{this};
+    readDates();
+    return coin::DateBoxExit(m_state, box->currentText(), items, searchContext());
+}
+
+void CoinTab::ButtonPrintAuspiceCoinClick()
+{
+    if (!m_state.pairReady)
+        return;
+    const report::Page page =
+        BuildCoinEnvelope(m_state, m_checkBoxLandscape->isChecked(), m_checkBoxCenterOnPage->isChecked());
+    report::previewOrPrint(this, page, m_pagePreview->isChecked(), m_reportWindow);
 }
 
 } // namespace coin

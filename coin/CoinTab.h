@@ -1,15 +1,30 @@
 #pragma once
-// The auspicious coin tab (tab sheet TabSheetAuspiceCoin), with the print
-// options of the envelope in its lower left corner.
+// The auspicious coin tab (tab sheet TabSheetAuspiceCoin): the coin's stem
+// and branch chosen with two rows of buttons, the coin's two faces, the
+// giver, the start date and the six times; "พิมพ์ซอง" puts out the
+// envelope; the print options of the envelope in the lower left corner.
+//
+// The widgets only carry texts to and from the tab's state; the rules live
+// in CoinReckoning and CoinEnvelope.
 
+#include "CoinReckoning.h"
+#include "CoinState.h"
+
+#include <QDate>
 #include <QWidget>
 
+#include <functional>
+
+class QAbstractButton;
 class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
 class QPushButton;
 class QToolButton;
+
+namespace calendar { class CalendarData; }
+namespace report { class PreviewWindow; }
 
 namespace coin {
 
@@ -35,7 +50,47 @@ public:
     QComboBox *comboBoxMM() const { return m_comboBoxMM; }
     QComboBox *comboBoxYY() const { return m_comboBoxYY; }
 
+    QToolButton *stemButton(int stem) const { return m_stems[stem - 1]; }       // 1–10
+    QToolButton *branchButton(int branch) const { return m_branches[branch - 1]; } // 1–12
+    QPushButton *printButton() const { return m_print; }
+
+    const CoinState &state() const { return m_state; }
+
+    // Where the calendar data is, where the envelope is previewed, and the
+    // date a day line without a weekday takes.
+    void setCalendar(calendar::CalendarData *calendar) { m_calendar = calendar; }
+    void setReportWindow(report::PreviewWindow *window) { m_reportWindow = window; }
+    void setToday(std::function<QDate()> today) { m_today = std::move(today); }
+
+    // Handlers.
+    void StemClick(int stem);
+    void BranchClick(int branch);
+    bool DateBoxExit(QComboBox *box);
+    void ButtonPrintAuspiceCoinClick();
+
+    // The state's texts into the labels and buttons.
+    void showState();
+
 private:
+    void addChoiceButtons();
+    void addCoin();
+    void addResults();
+    void readDates();
+    SearchContext searchContext();
+
+    CoinState m_state;
+    QToolButton *m_stems[10] = {};
+    QToolButton *m_branches[12] = {};
+    QLabel *m_imageRasibon = nullptr;
+    QLabel *m_imageNRasibon = nullptr;
+    QLabel *m_imageRasilang = nullptr;
+    QLabel *m_imageNRasilang = nullptr;
+    QLabel *m_details[3] = {};
+    QLabel *m_slotDates[6] = {};
+    QLabel *m_slotTimes[6] = {};
+    QLabel *m_dataEnd = nullptr;
+    QPushButton *m_calculate = nullptr;
+    QPushButton *m_print = nullptr;
     QCheckBox *m_pagePreview = nullptr;
     QPushButton *m_buttonClose = nullptr;
     QLabel *m_notice = nullptr;
@@ -47,6 +102,9 @@ private:
     QComboBox *m_comboBoxDD = nullptr;
     QComboBox *m_comboBoxMM = nullptr;
     QComboBox *m_comboBoxYY = nullptr;
+    calendar::CalendarData *m_calendar = nullptr;
+    report::PreviewWindow *m_reportWindow = nullptr;
+    std::function<QDate()> m_today = [] { return QDate::currentDate(); };
 };
 
 } // namespace coin

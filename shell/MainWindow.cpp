@@ -88,6 +88,8 @@ MainWindow::MainWindow(QWidget *parent)
     m_pageControl->setTabToolTip(3, u"Extra"_s);
     m_pageControl->setCurrentIndex(0);
     gui::guardPageSwitch(m_pageControl);
+    m_coinTab->setCalendar(&m_calendar);
+    m_coinTab->setToday([this] { return m_today(); });
     // The first input of the tab order has the focus when the window opens.
     m_auspiceTab->firstInput()->setFocus();
 

@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include "auspice/AuspiceTab.h"
+#include "coin/CoinTab.h"
 #include "common/ProgramInfo.h"
 #include "gui/Controls.h"
 
@@ -27,6 +28,7 @@ Program::Program()
     , m_printAuspiceCoin(u"FormPrintAuspiceCoin"_s)
 {
     m_main.auspiceTab()->setReportWindow(&m_printAuspice);
+    m_main.coinTab()->setReportWindow(&m_printAuspiceCoin);
 }
 
 void Program::start()

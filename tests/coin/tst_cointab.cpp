@@ -1,0 +1,197 @@
+#include <QtTest>
+
+#include "calendar/CalendarData.h"
+#include "cli/Cli.h"
+#include "cli/Command.h"
+#include "coin/CoinEnvelope.h"
+#include "coin/CoinTab.h"
+#include "gui/HandlerGuard.h"
+#include "report/PreviewWindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kProgramFolder = QStringLiteral(ZUVURUV_PROGRAM_DIR);
+
+// The tab as start-up leaves it on 15 December 2569, in a shown window, on
+// the program's data.
+struct TabFixture
+{
+    QString oldCwd = QDir::currentPath();
+    QStringList errors;
+    gui::ErrorPresenter previous;
+    calendar::CalendarData calendar;
+    QWidget window;
+    coin::CoinTab *tab = new coin::CoinTab(&window);
+    report::PreviewWindow preview{u"FormPrintAuspiceCoin"_s};
+
+    explicit TabFixture(const QString &programFolder = kProgramFolder)
+    {
+        QDir::setCurrent(programFolder);
+        previous = gui::setErrorPresenter([this](QWidget *, const QString &m) { errors << m; });
+        if (calendar.ReadCalendarIndex())
+            tab->comboBoxYY()->addItems(calendar.YearListItems());
+        tab->comboBoxYY()->setEditText(u"2569"_s);
+        tab->comboBoxMM()->setEditText(u"12 = ธันวาคม"_s);
+        tab->comboBoxDD()->setEditText(u"15"_s);
+        tab->setCalendar(&calendar);
+        tab->setReportWindow(&preview);
+        tab->setToday([] { return QDate(2026, 12, 15); });
+        tab->resize(280, 400);
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+    ~TabFixture()
+    {
+        gui::setErrorPresenter(previous);
+        QDir::setCurrent(oldCwd);
+    }
+
+    QString text(const QString &label) { return tab->findChild<QLabel *>(label)->text(); }
+    QStringList slotTexts()
+    {
+        QStringList texts;
+        for (int k = 1; k <= 6; ++k)
+            texts << text(u"LabelAuspiceCoin%1"_s.arg(k)) << text(u"LabelAuspiceTimeCoin%1"_s.arg(k));
+        return texts;
+    }
+};
+
+QStringList clearedSlots()
+{
+    QStringList texts;
+    for (int k = 1; k <= 6; ++k)
+        texts << u"วันที่"_s << u"เวลา"_s;
+    return texts;
+}
+
+} // namespace
+
+class TestCoinTab : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startsEmpty()
+    {
+        TabFixture f;
+        QCOMPARE(f.slotTexts(), clearedSlots());
+        QVERIFY(!f.tab->printButton()->isEnabled());
+        auto *calculate = f.tab->findChild<QPushButton *>(u"ButtonCalAuspiceCoin"_s);
+        QVERIFY(calculate && calculate->isHidden() && !calculate->isEnabled());
+        for (int n = 1; n <= 12; ++n) {
+            QVERIFY(!f.tab->branchButton(n)->isChecked());
+            QCOMPARE(f.tab->branchButton(n)->text(), QString::number(n));
+        }
+        QCOMPARE(f.tab->stemButton(3)->toolTip(), u"เปี้ย"_s);
+        QCOMPARE(f.tab->branchButton(12)->toolTip(), u"ไห"_s);
+    }
+
+    // A stem alone waits; an invalid pair clears; a valid one searches and
+    // the tab then holds what the command line gives for the same choice.
+    void choosingThePair()
+    {
+        TabFixture f;
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        QTest::mouseClick(f.tab->stemButton(1), Qt::LeftButton);
+        QVERIFY(f.tab->stemButton(1)->isChecked());
+        QCOMPARE(f.tab->state().LabelRasibon, u"01"_s);
+        QVERIFY(!f.tab->printButton()->isEnabled());
+        QVERIFY(!f.tab->findChild<QLabel *>(u"ImageRasibon"_s)->pixmap().isNull());
+
+        QTest::mouseClick(f.tab->branchButton(2), Qt::LeftButton);
+        QVERIFY(!f.tab->printButton()->isEnabled());
+        QCOMPARE(f.text(u"LabelCoinDetail1"_s), QString());
+        QCOMPARE(f.slotTexts(), clearedSlots());
+
+        QTest::mouseClick(f.tab->branchButton(1), Qt::LeftButton);
+        QVERIFY(f.tab->branchButton(1)->isChecked() && !f.tab->branchButton(2)->isChecked());
+        QVERIFY(f.tab->printButton()->isEnabled());
+        QCOMPARE(f.text(u"LabelCoinDetail1"_s), u"ชวด"_s);
+        QCOMPARE(f.text(u"LabelCoinDetail2"_s), u"2527"_s);
+        QCOMPARE(f.text(u"LabelCoinDetail3"_s), u"43"_s);
+        QVERIFY(f.slotTexts() != clearedSlots());
+        QCOMPARE(f.errors, QStringList());
+
+        QString out, err;
+        QTextStream outStream(&out), errStream(&err);
+        cli::Environment env{kProgramFolder, QDir::tempPath(), QDate(2026, 12, 15), u"/"_s};
+        const int status = cli::run({u"coin"_s, u"--stem"_s, u"1"_s, u"--branch"_s, u"1"_s, u"--year"_s,
+                                     u"2569"_s, u"--month"_s, u"12"_s, u"--day"_s, u"15"_s, u"--json"_s},
+                                    env, outStream, errStream);
+        QVERIFY2(status == 0, qPrintable(err));
+        const QJsonObject json = QJsonDocument::fromJson(out.toUtf8()).object();
+        QCOMPARE(json.value(u"fields"_s).toObject(), cli::stateFieldsJson(f.tab->state()));
+
+        // The envelope shows in the preview, with what the tab holds.
+        QTest::mouseClick(f.tab->printButton(), Qt::LeftButton);
+        QVERIFY(f.preview.isVisible());
+        QVERIFY(f.preview.page());
+        const QJsonObject report = json.value(u"report"_s).toObject();
+        const QJsonObject shown = cli::pageItemsJson(*f.preview.page(), coin::DynamicEnvelopeItems());
+        for (auto it = shown.begin(); it != shown.end(); ++it)
+            QCOMPARE(report.value(it.key()), it.value());
+        f.preview.close();
+    }
+
+    // Leaving a date box: a text that is no item keeps the focus; a new
+    // listed year with a valid pair raises the age and searches again.
+    void leavingADateBox()
+    {
+        TabFixture f;
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        QTest::mouseClick(f.tab->stemButton(10), Qt::LeftButton);
+        QTest::mouseClick(f.tab->branchButton(12), Qt::LeftButton);
+        const QString age = f.text(u"LabelCoinDetail3"_s);
+        const QStringList before = f.slotTexts();
+
+        QComboBox *day = f.tab->comboBoxDD();
+        day->setFocus();
+        day->lineEdit()->selectAll();
+        QTest::keyClicks(day->lineEdit(), u"1"_s);
+        QTest::keyClick(day, Qt::Key_Tab);
+        QTRY_VERIFY(day->hasFocus());
+        QTest::qWait(20);
+        QVERIFY(day->hasFocus());
+        QCOMPARE(f.slotTexts(), before);
+
+        day->lineEdit()->selectAll();
+        QTest::keyClicks(day->lineEdit(), u"15"_s);
+        QComboBox *year = f.tab->comboBoxYY();
+        QTest::keyClick(day, Qt::Key_Tab);
+        QTRY_VERIFY(!day->hasFocus());
+        year->setFocus();
+        year->lineEdit()->selectAll();
+        QTest::keyClicks(year->lineEdit(), u"2570"_s);
+        f.tab->comboBoxDD()->setFocus();
+        QTRY_COMPARE(f.text(u"LabelCoinDetail3"_s), QString::number(age.toInt() + 1));
+        QVERIFY(f.slotTexts() != before);
+        QCOMPARE(f.errors, QStringList());
+    }
+
+    // A missing picture stops the click with a message naming the file;
+    // the number is recorded all the same.
+    void aMissingPictureStopsTheClick()
+    {
+        QTemporaryDir empty;
+        TabFixture f(empty.path());
+        QTest::mouseClick(f.tab->stemButton(2), Qt::LeftButton);
+        QCOMPARE(f.tab->state().LabelRasibon, u"02"_s);
+        QCOMPARE(f.errors.size(), 1);
+        QVERIFY2(f.errors.first().contains(u"O2.BMP"_s, Qt::CaseInsensitive), qPrintable(f.errors.first()));
+        QVERIFY(!f.tab->printButton()->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestCoinTab)
+#include "tst_cointab.moc"
