@@ -5,6 +5,7 @@
 #include "gui/Pictures.h"
 #include "platform/SystemFolder.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -86,6 +87,40 @@ ExtraTab::ExtraTab(QWidget *parent)
                 gui::guarded(this, [this, handler = handlers.at(i)] { (this->*handler)(); }));
         m_documentButtons << button;
     }
+
+    // The companion program's update: its button, two captions and the
+    // status of its last run.
+    m_updateButton = new QToolButton(this);
+    m_updateButton->setObjectName(u"BitBtnFile4"_s);
+    m_updateButton->setIcon(gui::glyphIcon(u"glyph_update.bmp"_s, style()->standardIcon(QStyle::SP_BrowserReload)));
+    m_updateButton->setIconSize(QSize(28, 28));
+    m_updateButton->setToolTip(u"Update โปรแกรม TOVANE ที่ติดตั้งในฮาร์ดดิสก์ ตั้งแต่รุ่น 2.80 เป็นรุ่นล่าสุด"_s);
+    m_updateButton->setGeometry(8, 236, 40, 40);
+    auto *line1 = new QLabel(u"Update โปรแกรม TOVANE ในฮาร์ดดิสก์"_s, this);
+    line1->setObjectName(u"LabelFile4"_s);
+    line1->setGeometry(56, 238, 216, 18);
+    auto *line2 = new QLabel(u"ตั้งแต่รุ่น 2.80 ขึ้นไป เป็นรุ่นล่าสุด"_s, this);
+    line2->setObjectName(u"LabelFile5"_s);
+    line2->setGeometry(56, 256, 216, 18);
+    m_updateStatus = new QLabel(this);
+    m_updateStatus->setObjectName(u"LabelUpdateStatus"_s);
+    m_updateStatus->setGeometry(56, 280, 216, 18);
+    QPalette blue = m_updateStatus->palette();
+    blue.setColor(QPalette::WindowText, Qt::blue);
+    m_updateStatus->setPalette(blue);
+    connect(m_updateButton, &QToolButton::clicked, this, gui::guarded(this, [this] { BitBtnFile4Click(); }));
+}
+
+void ExtraTab::BitBtnFile4Click()
+{
+    const update::CompanionUpdate run = update::UpdateCompanionProgram(m_startScript);
+    // Without the companion's settings nothing happens and nothing is said.
+    if (!run.attempted)
+        return;
+    m_updateStatus->setText(run.program.lastStatus());
+    QApplication::beep();
+    if (!run.protectionStepRan)
+        gui::showError(this, u"Falled to execute"_s);
 }
 
 void ExtraTab::BitBtnFile1Click()

@@ -3,8 +3,11 @@
 // envelope into the printer, the three documents that come with the
 // program, and the companion program's update.
 
+#include "update/Updates.h"
+
 #include <QWidget>
 
+class QLabel;
 class QPlainTextEdit;
 class QToolButton;
 
@@ -22,10 +25,17 @@ public:
     static QStringList documentNames();
 
     QToolButton *documentButton(int index) const { return m_documentButtons.at(index); }
+    QToolButton *updateButton() const { return m_updateButton; }
+    QLabel *updateStatus() const { return m_updateStatus; }
+
+    // How the companion's script is started (tests record it instead).
+    void setScriptStarter(update::ScriptStarter starter) { m_startScript = std::move(starter); }
 
     void BitBtnFile1Click();
     void BitBtnFile2Click();
     void BitBtnFile3Click();
+    // The companion program's update.
+    void BitBtnFile4Click();
 
 private:
     // Opens a document of the program's folder in the viewer, or shows
@@ -34,6 +44,9 @@ private:
 
     QPlainTextEdit *m_memo = nullptr;
     QList<QToolButton *> m_documentButtons;
+    QToolButton *m_updateButton = nullptr;
+    QLabel *m_updateStatus = nullptr;
+    update::ScriptStarter m_startScript = update::startScript;
 };
 
 } // namespace shell

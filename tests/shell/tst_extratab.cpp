@@ -5,9 +5,14 @@
 #include "shell/DocumentViewer.h"
 #include "shell/ExtraTab.h"
 #include "shell/MainWindow.h"
+#include "platform/IniFile.h"
+#include "platform/SystemFolder.h"
+#include "update/Updates.h"
 #include "coin/CoinTab.h"
 
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QPrintDialog>
 #include <QToolButton>
 
@@ -67,6 +72,50 @@ private slots:
         QVERIFY(viewer->isVisible());
         QCOMPARE(viewer->text(), u"พิธีเสริมมงคล\nline 2"_s);
         viewer->close();
+    }
+
+    // The companion's update from the tab: the label ends on the last
+    // status; a script that cannot start says "Falled to execute"; without
+    // the companion's settings nothing is shown.
+    void companionUpdateButton()
+    {
+        ProgramFolderFixture fx;
+        QTemporaryDir root;
+        const QString system = root.filePath(u"system"_s), horo = root.filePath(u"Horo"_s),
+                      medium = root.filePath(u"cd"_s);
+        for (const QString &folder : {system, horo, medium + u"/UpdateTOVANE292"_s})
+            QVERIFY(QDir().mkpath(folder));
+        platform::setSystemFolder(system);
+        const auto put = [](const QString &path, const QByteArray &bytes) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        };
+        const QString program = horo + u'/' + update::companionProgramFileName();
+        put(program, "old companion");
+        put(medium + u"/UpdateTOVANE292/"_s + update::companionProgramFileName(), "new companion");
+
+        shell::ExtraTab tab;
+        QCOMPARE(tab.updateStatus()->text(), QString());
+        QTest::mouseClick(tab.updateButton(), Qt::LeftButton);
+        QCOMPARE(tab.updateStatus()->text(), QString());
+        QCOMPARE(fx.errors, QStringList());
+
+        const platform::IniFile ini(system + u"/tovane.ini"_s);
+        QVERIFY(ini.writeString(u"DIR"_s, u"Current"_s, QDir::toNativeSeparators(horo)));
+        QVERIFY(ini.writeString(u"DIR"_s, u"CDDrive"_s, QDir::toNativeSeparators(medium + u'/')));
+        tab.setScriptStarter([](const QString &, const QString &) { return false; });
+        QTest::mouseClick(tab.updateButton(), Qt::LeftButton);
+        QCOMPARE(tab.updateStatus()->text(), u"Update Complete"_s);
+        QFile file(program);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("new companion"));
+#ifdef Q_OS_WIN
+        QCOMPARE(fx.errors, QStringList{u"Falled to execute"_s});
+#else
+        QCOMPARE(fx.errors, QStringList());
+#endif
+        platform::setSystemFolder(QString());
     }
 
     void printerSetupOpensOnTheApplicationsPrinter()
