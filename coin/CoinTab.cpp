@@ -128,8 +128,7 @@ CoinTab::CoinTab(QWidget *parent)
     m_printerDialog->setText(u"Setup"_s);
     m_printerDialog->setToolTip(u"Printer Setup"_s);
     m_printerDialog->setAutoRaise(true);
-    m_printerDialog->setIcon(gui::glyphIcon(
-        u"glyph_printer.bmp"_s, style()->standardIcon(QStyle::SP_FileDialogDetailedView)));
+    m_printerDialog->setIcon(gui::glyphIcon(u"glyph_printer.bmp"_s, QStyle::SP_FileDialogDetailedView));
     m_printerDialog->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_printerDialog->setGeometry(72, 318, 70, 24);
 
@@ -159,7 +158,6 @@ void CoinTab::addChoiceButtons()
         button->setCheckable(true);
         button->setAutoRaise(true);
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        button->setIcon(numberAboveGlyph(n, gui::glyphIcon(u"glyph_stem%1.bmp"_s.arg(n), QIcon())));
         button->setIconSize(QSize(20, 30));
         button->setGeometry(4 + (n - 1) * 26, 2, 26, 34);
         stems->addButton(button, n);
@@ -178,13 +176,26 @@ void CoinTab::addChoiceButtons()
         button->setCheckable(true);
         button->setAutoRaise(true);
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        button->setIcon(gui::glyphIcon(u"glyph_branch%1.bmp"_s.arg(n), QIcon()));
         button->setIconSize(QSize(17, 16));
         button->setGeometry(4 + (n - 1) * 22, 36, 22, 34);
         branches->addButton(button, n);
         m_branches[n - 1] = button;
         connect(button, &QToolButton::clicked, this, gui::guarded(this, [this, n] { BranchClick(n); }));
     }
+}
+
+void CoinTab::showEvent(QShowEvent *event)
+{
+    // The buttons' glyphs are read when the tab is first seen, not at the
+    // program's start.
+    if (!m_glyphsLoaded) {
+        m_glyphsLoaded = true;
+        for (int n = 1; n <= 10; ++n)
+            m_stems[n - 1]->setIcon(numberAboveGlyph(n, gui::glyphIcon(u"glyph_stem%1.bmp"_s.arg(n))));
+        for (int n = 1; n <= 12; ++n)
+            m_branches[n - 1]->setIcon(gui::glyphIcon(u"glyph_branch%1.bmp"_s.arg(n)));
+    }
+    QWidget::showEvent(event);
 }
 
 void CoinTab::addCoin()

@@ -71,6 +71,9 @@ public:
     // The state's texts into the labels and buttons.
     void showState();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void addChoiceButtons();
     void addCoin();
@@ -102,6 +105,7 @@ private:
     QComboBox *m_comboBoxDD = nullptr;
     QComboBox *m_comboBoxMM = nullptr;
     QComboBox *m_comboBoxYY = nullptr;
+    bool m_glyphsLoaded = false;
     calendar::CalendarData *m_calendar = nullptr;
     report::PreviewWindow *m_reportWindow = nullptr;
     std::function<QDate()> m_today = [] { return QDate::currentDate(); };

@@ -38,11 +38,14 @@ platform::WriteResult writeRun(bool running)
 
 platform::WriteResult writePrintOptions(bool landscape, bool centerOnPage)
 {
-    const platform::IniFile file = ownFile();
-    const platform::WriteResult first = file.writeString(u"Options"_s, u"Landscape"_s, boolText(landscape));
-    const platform::WriteResult second =
-        file.writeString(u"Options"_s, u"CenterOnPage"_s, boolText(centerOnPage));
-    return first ? second : first;
+    return ownFile().writeStrings({{u"Options"_s, u"Landscape"_s, boolText(landscape)},
+                                   {u"Options"_s, u"CenterOnPage"_s, boolText(centerOnPage)}});
+}
+
+platform::WriteResult writeStartOfRun(const QString &folder)
+{
+    return ownFile().writeStrings({{u"Application"_s, u"Run"_s, boolText(true)},
+                                   {u"DIR"_s, u"Current"_s, folder}});
 }
 
 QString readLandscape()

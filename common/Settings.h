@@ -31,6 +31,8 @@ platform::WriteResult writePrintOptions(bool landscape, bool centerOnPage);
 QString readLandscape();
 QString readCenterOnPage();
 platform::WriteResult writeCurrentDirectory(const QString &folder);
+// Run "True" and the program's folder, in one write at the start of a run.
+platform::WriteResult writeStartOfRun(const QString &folder);
 
 // The message for a settings file that could not be written.
 QString cannotWriteMessage(const platform::IniFile &file, const platform::WriteResult &result);

@@ -2,6 +2,8 @@
 
 #include "branding/Emblem.h"
 
+#include <QHash>
+#include <QImage>
 #include <QPainter>
 
 namespace gui {
@@ -15,11 +17,18 @@ void drawLogo(QPainter &p, const QRectF &box)
 
 QPixmap logoPixmap(int width, int height)
 {
-    QPixmap pixmap(width, height);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    drawLogo(painter, QRectF(0, 0, width, height));
-    return pixmap;
+    // Drawn once per size: the title panels and the icon ask for it often.
+    static QHash<std::pair<int, int>, QImage> drawn;
+    auto found = drawn.constFind({width, height});
+    if (found == drawn.constEnd()) {
+        QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        drawLogo(painter, QRectF(0, 0, width, height));
+        painter.end();
+        found = drawn.insert({width, height}, image);
+    }
+    return QPixmap::fromImage(*found);
 }
 
 } // namespace gui

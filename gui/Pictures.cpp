@@ -1,5 +1,8 @@
 #include "Pictures.h"
 
+#include <QApplication>
+#include <QStyle>
+
 #include "common/ProgramInfo.h"
 #include "platform/SystemFolder.h"
 
@@ -24,13 +27,14 @@ QPixmap loadPicture(const QString &name)
     return pixmap;
 }
 
-QIcon glyphIcon(const QString &name, const QIcon &fallback)
+QIcon glyphIcon(const QString &name, std::optional<QStyle::StandardPixmap> fallback)
 {
     QPixmap pixmap;
     const QString path = platform::findProgramFile(name);
-    if (path.isEmpty() || !pixmap.load(path))
-        return fallback;
-    return QIcon(pixmap);
+    if (!path.isEmpty() && pixmap.load(path))
+        return QIcon(pixmap);
+    // The style's icon is looked up only when needed: it costs a file read.
+    return fallback ? QApplication::style()->standardIcon(*fallback) : QIcon();
 }
 
 void showPicture(QLabel *image, const QString &name)

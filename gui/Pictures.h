@@ -12,6 +12,9 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
+#include <QStyle>
+
+#include <optional>
 
 class QLabel;
 
@@ -30,9 +33,10 @@ private:
 // Loads a picture; throws PictureError when it is missing or unreadable.
 QPixmap loadPicture(const QString &name);
 
-// A button glyph from the program's folder; the fallback when it is not
-// there (a glyph is decoration: its absence never stops anything).
-QIcon glyphIcon(const QString &name, const QIcon &fallback);
+// A button glyph from the program's folder; the style's fallback icon (or
+// none) when it is not there (a glyph is decoration: its absence never
+// stops anything).
+QIcon glyphIcon(const QString &name, std::optional<QStyle::StandardPixmap> fallback = std::nullopt);
 
 // Loads a picture into a picture control (stretched into its box).
 void showPicture(QLabel *image, const QString &name);

@@ -206,16 +206,28 @@ QString IniFile::readString(const QString &section, const QString &key) const
 
 WriteResult IniFile::writeString(const QString &section, const QString &key, const QString &value) const
 {
+    return writeStrings({{section, key, value}});
+}
+
+WriteResult IniFile::writeStrings(const QList<Entry> &entries) const
+{
     // A file that exists but cannot be read is never replaced: its other
     // keys would be lost.
     const std::optional<QByteArray> old = readAll(m_path);
     if (!old)
         return WriteResult::failure(u"Cannot read the file"_s);
-    const std::optional<QByteArray> updated = ini::withValue(*old, section, key, value);
-    if (!updated)
-        return WriteResult::failure(u"A section or key name holds a line break"_s);
+    QByteArray updated = *old;
+    for (const Entry &entry : entries) {
+        const std::optional<QByteArray> next = ini::withValue(updated, entry.section, entry.key, entry.value);
+        if (!next)
+            return WriteResult::failure(u"A section or key name holds a line break"_s);
+        updated = *next;
+    }
+    // Nothing to change: the file stays untouched.
+    if (updated == *old && QFileInfo::exists(m_path))
+        return WriteResult();
     QDir().mkpath(QFileInfo(m_path).absolutePath());
-    return writeFileSafely(m_path, *updated);
+    return writeFileSafely(m_path, updated);
 }
 
 } // namespace platform

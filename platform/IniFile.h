@@ -48,6 +48,15 @@ public:
     // a name holds a line break; the old file then stays as it was.
     WriteResult writeString(const QString &section, const QString &key, const QString &value) const;
 
+    // Several keys in one write of the file: all of them or none.
+    struct Entry
+    {
+        QString section;
+        QString key;
+        QString value;
+    };
+    WriteResult writeStrings(const QList<Entry> &entries) const;
+
 private:
     QString m_path;
 };

@@ -44,8 +44,8 @@ struct PreviewWindow::Private
 {
     std::optional<Page> page;
     PictureSet pictures;           // read when the page was shown
-    // Made when the first page is shown: a printer object costs a talk to
-    // the print system, which a run that never previews need not have.
+    // Made with the window's contents when the first page is shown: a
+    // printer object costs a talk to the print system.
     std::unique_ptr<QPrinter> previewPrinter;
     QPrintPreviewWidget *preview = nullptr;
     QVBoxLayout *layout = nullptr;
@@ -58,7 +58,13 @@ PreviewWindow::PreviewWindow(const QString &objectName, QWidget *parent)
 {
     setObjectName(objectName);
     setWindowTitle(u"Page Preview"_s);
+    resize(820, 980);
+}
 
+void PreviewWindow::buildWindow()
+{
+    // Built when the first page is shown: a run that never previews does
+    // not pay for the tool bar, the preview and its printer.
     auto *toolBar = new QToolBar(this);
     toolBar->setObjectName(u"previewToolBar"_s);
 
@@ -112,7 +118,21 @@ PreviewWindow::PreviewWindow(const QString &objectName, QWidget *parent)
     d->layout->setContentsMargins(0, 0, 0, 0);
     d->layout->setSpacing(0);
     d->layout->addWidget(toolBar);
-    resize(820, 980);
+
+    d->previewPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    d->previewPrinter->setOutputFormat(QPrinter::PdfFormat);
+    d->previewPrinter->setFullPage(true);
+    d->previewPrinter->setPageSize(QPageSize(QPageSize::A4));
+    d->preview = new QPrintPreviewWidget(d->previewPrinter.get(), this);
+    d->preview->setObjectName(u"previewPage"_s);
+    d->preview->setViewMode(QPrintPreviewWidget::SinglePageView);
+    connect(d->preview, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter *printer) {
+        if (!d->page)
+            return;
+        QPainter painter(printer);
+        PageRenderer::forPainter(*d->page, painter).render(painter, d->pictures);
+    });
+    d->layout->addWidget(d->preview);
 }
 
 PreviewWindow::~PreviewWindow()
@@ -177,22 +197,8 @@ std::optional<QString> PreviewWindow::showPage(const Page &page)
     if (const auto missing = pictures.missing())
         return common::missingPictureMessage(*missing);
 
-    if (!d->preview) {
-        d->previewPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        d->previewPrinter->setOutputFormat(QPrinter::PdfFormat);
-        d->previewPrinter->setFullPage(true);
-        d->previewPrinter->setPageSize(QPageSize(QPageSize::A4));
-        d->preview = new QPrintPreviewWidget(d->previewPrinter.get(), this);
-        d->preview->setObjectName(u"previewPage"_s);
-        d->preview->setViewMode(QPrintPreviewWidget::SinglePageView);
-        connect(d->preview, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter *printer) {
-            if (!d->page)
-                return;
-            QPainter painter(printer);
-            PageRenderer::forPainter(*d->page, painter).render(painter, d->pictures);
-        });
-        d->layout->addWidget(d->preview);
-    }
+    if (!d->preview)
+        buildWindow();
 
     d->page = page;
     d->pictures = std::move(pictures);

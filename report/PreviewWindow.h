@@ -32,6 +32,7 @@ public:
     QString suggestedPdfName() const;
 
 private:
+    void buildWindow();
     QString askPdfPath();
     void placeOnScreen();
 

@@ -75,8 +75,7 @@ ExtraTab::ExtraTab(QWidget *parent)
         const int top = 92 + i * 48;
         auto *button = new QToolButton(this);
         button->setObjectName(u"BitBtnFile%1"_s.arg(i + 1));
-        button->setIcon(gui::glyphIcon(glyphs.at(i),
-                                       style()->standardIcon(QStyle::SP_FileDialogContentsView)));
+        button->setIcon(gui::glyphIcon(glyphs.at(i), QStyle::SP_FileDialogContentsView));
         button->setIconSize(QSize(28, 28));
         button->setToolTip(documentNames().at(i));
         button->setGeometry(8, top, 40, 40);
@@ -92,7 +91,7 @@ ExtraTab::ExtraTab(QWidget *parent)
     // status of its last run.
     m_updateButton = new QToolButton(this);
     m_updateButton->setObjectName(u"BitBtnFile4"_s);
-    m_updateButton->setIcon(gui::glyphIcon(u"glyph_update.bmp"_s, style()->standardIcon(QStyle::SP_BrowserReload)));
+    m_updateButton->setIcon(gui::glyphIcon(u"glyph_update.bmp"_s, QStyle::SP_BrowserReload));
     m_updateButton->setIconSize(QSize(28, 28));
     m_updateButton->setToolTip(u"Update โปรแกรม TOVANE ที่ติดตั้งในฮาร์ดดิสก์ ตั้งแต่รุ่น 2.80 เป็นรุ่นล่าสุด"_s);
     m_updateButton->setGeometry(8, 236, 40, 40);

@@ -149,7 +149,8 @@ void MainWindow::FormActivate()
         if (m_firstActivation) {
             m_firstActivation = false;
             // 1–5: settings and print options, once.
-            reportSettingsWrite(common::settings::writeRun(true));
+            // Run and the program's folder (the updater reads it) in one write.
+            reportSettingsWrite(common::settings::writeStartOfRun(QDir::toNativeSeparators(QDir::currentPath())));
             m_shell.labellandscape = common::settings::readLandscape();
             m_shell.Labelcenteronpage = common::settings::readCenterOnPage();
             if (m_shell.labellandscape == u"True"_s)
@@ -157,8 +158,6 @@ void MainWindow::FormActivate()
             if (m_shell.Labelcenteronpage == u"True"_s)
                 m_coinTab->checkBoxCenterOnPage()->setChecked(true);
             LoadPrinterSetupPicture();
-            reportSettingsWrite(common::settings::writeCurrentDirectory(
-                QDir::toNativeSeparators(QDir::currentPath())));
         }
         if (m_shell.LabelFirstStart == u"Yes"_s && m_retryArmed) {
             m_retryArmed = false;

@@ -124,6 +124,25 @@ private slots:
         QCOMPARE(ini.readString(section, key), value.replace(u'\n', u' '));
     }
 
+    // Several keys go in one write, all or none; a write that changes
+    // nothing leaves the file untouched (a read-only one included).
+    void severalKeysInOneWrite()
+    {
+        const QString path = fixture("[Application]\r\nRun=False\r\n");
+        const IniFile ini(path);
+        QVERIFY(ini.writeStrings({{u"Application"_s, u"Run"_s, u"True"_s}, {u"DIR"_s, u"Current"_s, u"C:\\Z"_s}}));
+        QCOMPARE(readBytes(path), QByteArray("[Application]\r\nRun=True\r\n[DIR]\r\nCurrent=C:\\Z\r\n"));
+
+        const QByteArray before = readBytes(path);
+        QVERIFY(!ini.writeStrings({{u"DIR"_s, u"Current"_s, u"D:\\"_s}, {u"Bad\nSection"_s, u"Key"_s, u"x"_s}}));
+        QCOMPARE(readBytes(path), before);
+
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+        QVERIFY(ini.writeStrings({{u"Application"_s, u"Run"_s, u"True"_s}}));
+        QCOMPARE(readBytes(path), before);
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    }
+
     // A system folder that cannot be made (a file stands in its place):
     // the write reports failure and damages nothing.
     void unwritableFolderFailsQuietly()
