@@ -475,11 +475,7 @@ void FillAuspicePage(Page &page, AuspiceState &state, const PrintContext &contex
     // 9. Today's date with the Buddhist year.
     QString buddhistYear;
     zodiac::CurrentBuddhistYear(context.today, buddhistYear);
-    const QString sep = context.dateSeparator;
-    page.setCaption(u"QRLabelcurrentdate"_s,
-                    u"วันที่ "_s + u"%1"_s.arg(context.today.day(), 2, 10, QLatin1Char('0')) + sep
-                        + u"%1"_s.arg(context.today.month(), 2, 10, QLatin1Char('0')) + sep
-                        + buddhistYear);
+    page.setCaption(u"QRLabelcurrentdate"_s, report::dateLine(context, buddhistYear));
 
     // 10–11. Year stars; the first 5 is red and names its palace.
     page.setCaption(u"QRLabelnumberyearstar"_s, u"ดาวปีจร "_s + state.ComboBoxBudhaYearProcess);

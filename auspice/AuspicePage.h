@@ -7,6 +7,7 @@
 
 #include "AuspiceState.h"
 #include "report/Page.h"
+#include "report/PrintContext.h"
 
 #include <QDate>
 #include <QStringList>
@@ -14,12 +15,7 @@
 namespace auspice {
 
 // What the fill takes from outside the tab's state.
-struct PrintContext
-{
-    QDate today;
-    QString dateSeparator = QStringLiteral("/");
-    QString windowCaption; // the main window's title, for the credit line
-};
+using PrintContext = report::PrintContext;
 
 // The page with every item at its place; dynamic items start blank.
 report::Page NewAuspicePage();

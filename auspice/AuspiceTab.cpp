@@ -8,8 +8,8 @@
 #include "gui/HandlerGuard.h"
 #include "gui/LeaveValidation.h"
 #include "gui/TabChrome.h"
-#include "platform/SystemLocale.h"
 #include "report/PreviewWindow.h"
+#include "report/Printing.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -219,11 +219,7 @@ void AuspiceTab::StepSizeClick(Direction d)
 
 PrintContext AuspiceTab::printContext() const
 {
-    PrintContext context;
-    context.today = m_today();
-    context.dateSeparator = platform::systemDateSeparator();
-    context.windowCaption = m_windowCaption.isEmpty() ? window()->windowTitle() : m_windowCaption;
-    return context;
+    return report::printContextOf(this, m_today(), m_windowCaption);
 }
 
 void AuspiceTab::ButtoncalculateauspiceClick()

@@ -29,17 +29,6 @@ const QList<Option> &auspiceOptions()
 
 // The person list's item of a two-digit branch ("05" → "05 = มะโรง"), or
 // the empty text.
-QString personItem(const QString &nn)
-{
-    if (nn.size() != 2)
-        return QString();
-    for (const QString &item : zodiac::BranchComboItems()) {
-        if (item.left(2) == nn)
-            return item;
-    }
-    return QString();
-}
-
 // The inputs applied in the user's order with the tab's leave rules; the
 // first one the tab would refuse is the refusal.
 std::optional<Refusal> applyInputs(auspice::AuspiceState &state, const Options &options,
@@ -62,12 +51,12 @@ std::optional<Refusal> applyInputs(auspice::AuspiceState &state, const Options &
         if (!auspice::LeaveDirectionEdit(state, direction))
             return Refusal{option, u"\"%1\" is not a degree (0 - 359.9)"_s.arg(options.value(option))};
     }
-    state.ComboBoxperson1 = personItem(options.value(u"--person1"_s));
+    state.ComboBoxperson1 = branchItem(options.value(u"--person1"_s));
     if (!auspice::ComboBoxperson1Exit(state))
         return Refusal{u"--person1"_s,
                        u"\"%1\" is not a branch 01 … 12"_s.arg(options.value(u"--person1"_s))};
     const QString p2 = options.value(u"--person2"_s);
-    state.ComboBoxperson2 = p2 == u"none"_s ? auspice::NoPersonText() : personItem(p2);
+    state.ComboBoxperson2 = p2 == u"none"_s ? auspice::NoPersonText() : branchItem(p2);
     if (!auspice::ComboBoxperson2Exit(state) || state.ComboBoxperson2.isEmpty())
         return Refusal{u"--person2"_s, u"\"%1\" is not a branch 01 … 12 or none"_s.arg(p2)};
     return std::nullopt;
@@ -125,14 +114,9 @@ int runAuspice(const QStringList &args, const Environment &env, QTextStream &out
         return fail(err, u"the program's folder cannot be opened: "_s + env.programFolder);
 
     calendar::CalendarData calendarData;
-    if (!calendarData.ReadCalendarIndex())
-        return fail(err, u"โปรแกรมไม่สามารถทำงานได้ (HOROSCOPE.INI not found)"_s);
     QStringList years;
-    try {
-        years = calendarData.YearListItems();
-    } catch (const zodiac::ConversionError &e) {
-        return fail(err, u"HOROSCOPE.INI: "_s + e.message());
-    }
+    if (const auto failed = readYearList(calendarData, years, err))
+        return *failed;
 
     try {
         auspice::AuspiceState state;

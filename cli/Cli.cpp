@@ -2,6 +2,7 @@
 
 #include "AuspiceCommand.h"
 #include "CoinCommand.h"
+#include "MarriageCommand.h"
 #include "common/ProgramInfo.h"
 
 #include <QTextStream>
@@ -21,6 +22,7 @@ QString usage()
              "\n"
              "Commands:\n"
              "  auspice   the ceremony and house auspice (zuvuruv-cli auspice --help)\n"
+             "  marriage  the wedding auspice and its page (zuvuruv-cli marriage --help)\n"
              "  coin      the times to hand a coin over and its envelope (zuvuruv-cli coin --help)\n"
              "\n"
              "Exit status: 0 done; 1 the data or the output failed; 2 the call was refused.\n"_s;
@@ -48,6 +50,8 @@ int run(const QStringList &args, const Environment &env, QTextStream &out, QText
         return runAuspice(args.mid(1), env, out, err);
     if (command == u"coin"_s)
         return runCoin(args.mid(1), env, out, err);
+    if (command == u"marriage"_s)
+        return runMarriage(args.mid(1), env, out, err);
     if (!command.isEmpty())
         err << u"zuvuruv-cli: "_s << escapeControls(command) << u": unknown command\n"_s;
     err << usage();

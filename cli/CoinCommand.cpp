@@ -80,14 +80,9 @@ int runCoin(const QStringList &args, const Environment &env, QTextStream &out, Q
     if (!folder.entered())
         return fail(err, u"the program's folder cannot be opened: "_s + env.programFolder);
     calendar::CalendarData calendarData;
-    if (!calendarData.ReadCalendarIndex())
-        return fail(err, u"โปรแกรมไม่สามารถทำงานได้ (HOROSCOPE.INI not found)"_s);
     QStringList years;
-    try {
-        years = calendarData.YearListItems();
-    } catch (const zodiac::ConversionError &e) {
-        return fail(err, u"HOROSCOPE.INI: "_s + e.message());
-    }
+    if (const auto failed = readYearList(calendarData, years, err))
+        return *failed;
 
     coin::SearchContext context;
     context.calendar = &calendarData;

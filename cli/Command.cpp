@@ -1,5 +1,9 @@
 #include "Command.h"
 
+#include "calendar/CalendarData.h"
+#include "zodiac/Conversion.h"
+#include "zodiac/ZodiacVocabulary.h"
+
 #include "report/Output.h"
 
 #include <QDir>
@@ -139,6 +143,29 @@ int fail(QTextStream &err, const QString &message)
 {
     err << u"zuvuruv-cli: "_s << escapeControls(message) << Qt::endl;
     return OutputFailed;
+}
+
+std::optional<int> readYearList(calendar::CalendarData &calendarData, QStringList &years, QTextStream &err)
+{
+    if (!calendarData.ReadCalendarIndex())
+        return fail(err, u"โปรแกรมไม่สามารถทำงานได้ (HOROSCOPE.INI not found)"_s);
+    try {
+        years = calendarData.YearListItems();
+    } catch (const zodiac::ConversionError &e) {
+        return fail(err, u"HOROSCOPE.INI: "_s + e.message());
+    }
+    return std::nullopt;
+}
+
+QString branchItem(const QString &nn)
+{
+    if (nn.size() != 2)
+        return QString();
+    for (const QString &item : zodiac::BranchComboItems()) {
+        if (item.left(2) == nn)
+            return item;
+    }
+    return QString();
 }
 
 } // namespace cli

@@ -17,6 +17,8 @@
 
 class QTextStream;
 
+namespace calendar { class CalendarData; }
+
 namespace cli {
 
 enum ExitStatus { Ok = 0, OutputFailed = 1, BadInput = 2 };
@@ -100,6 +102,15 @@ private:
     QString m_previous;
     bool m_entered;
 };
+
+// Reads the calendar index of the program's folder (entered by the caller)
+// and the years the year lists offer. On failure the message is on the
+// error stream and the exit status is returned.
+std::optional<int> readYearList(calendar::CalendarData &calendarData, QStringList &years, QTextStream &err);
+
+// The list item of a two-digit branch ("05" gives "05 = มะโรง"); empty for
+// anything else.
+QString branchItem(const QString &nn);
 
 // Every field of a state by its given name.
 template<class State>

@@ -105,8 +105,11 @@ protected:
         if (g_returningFocus || reason == Qt::ActiveWindowFocusReason
             || reason == Qt::PopupFocusReason)
             return false;
+        // Only a move to another control of the same window is a leave: the
+        // focus cleared (as when a window is being destroyed, its tab's
+        // state perhaps gone already) or given to another window is none.
         QWidget *next = QApplication::focusWidget();
-        if (next && m_control->isAncestorOf(next))
+        if (!next || next->window() != m_control->window() || m_control->isAncestorOf(next))
             return false;
 
         bool accepted = false;

@@ -1,14 +1,21 @@
 #include "MarriageTab.h"
 
+#include "MarriageReckoning.h"
+#include "gui/BusyCursor.h"
 #include "gui/Controls.h"
+#include "gui/HandlerGuard.h"
+#include "gui/LeaveValidation.h"
 #include "gui/Pictures.h"
 #include "gui/TabChrome.h"
+#include "report/PreviewWindow.h"
+#include "report/Printing.h"
 #include "zodiac/ZodiacVocabulary.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -43,10 +50,67 @@ MarriageTab::MarriageTab(QWidget *parent)
     for (QLabel *name : {m_nameYearBoy, m_nameYearGirl})
         name->setFixedWidth(36);
 
+    auto *yearNote = new QLabel(u"ดูปีนักษัตรเป็นหลัก"_s, this);
+    yearNote->setObjectName(u"Label14"_s);
+    yearNote->setGeometry(172, 145, 90, 14);
+    yearNote->setAlignment(Qt::AlignHCenter);
+    QPalette grey = yearNote->palette();
+    grey.setColor(QPalette::WindowText, Qt::gray);
+    yearNote->setPalette(grey);
+    QLabel *livingNote = gui::addLabel(this, u"Label15"_s, u"เฉพาะผู้มีชีวิตอยู่ หากเสียชีวิตแล้วไม่ต้องกรอก"_s, {8, 164});
+    grey.setColor(QPalette::WindowText, Qt::darkGray);
+    livingNote->setPalette(grey);
+
+    // The parents: the zodiac year only, empty when not living.
+    struct ParentRow
+    {
+        const char16_t *label, *caption, *box;
+        QPoint labelAt;
+        int top;
+    };
+    const ParentRow rows[4] = {
+        {u"LabelPorYearBoy", u"พ่อ เจ้าบ่าว", u"ComboBoxPorYearBoy", {29, 186}, 184},
+        {u"LabelMaYearBoy", u"แม่ เจ้าบ่าว", u"ComboBoxMaYearBoy", {28, 210}, 208},
+        {u"LabelPorYearGirl", u"พ่อ เจ้าสาว", u"ComboBoxPorYearGirl", {30, 250}, 248},
+        {u"LabelMaYearGirl", u"แม่ เจ้าสาว", u"ComboBoxMaYearGirl", {29, 274}, 272},
+    };
+    for (int i = 0; i < 4; ++i) {
+        gui::addLabel(this, QString::fromUtf16(rows[i].label), QString::fromUtf16(rows[i].caption), rows[i].labelAt);
+        m_parents[i] = gui::addListBox(this, QString::fromUtf16(rows[i].box), ParentItems(),
+                                       {90, rows[i].top, 78, 21}, u"ปีนักษัตร"_s);
+        m_parents[i]->setMaxVisibleItems(12);
+    }
+
     m_pagePreview = gui::addPagePreviewCheckBox(this, u"CheckBoxPagePreview2"_s);
+    m_calculate = new QPushButton(u"คำนวณฤกษ์"_s, this);
+    m_calculate->setObjectName(u"ButtonCalcAuspiceMarry"_s);
+    m_calculate->setToolTip(u"Calculate"_s);
+    m_calculate->setGeometry(109, 347, 75, 25);
     m_buttonClose = gui::addCloseButton(this, u"ButtonAuspiceMarryClose"_s);
+    m_print = new QPushButton(u"พิมพ์"_s, this);
+    m_print->setObjectName(u"ButtonPrintMarryAuspice"_s);
+    m_print->setGeometry(109, 322, 75, 25);
+    m_print->hide();
     // Placeholder until start-up copies the auspice tab's notice.
     m_notice = gui::addRightsNotice(this, u"LabelCopyright2"_s, u"LabelCopyright2"_s);
+
+    // Keyboard order: the three buttons' row, then the six boxes.
+    QWidget *order[] = {m_pagePreview, m_calculate, m_buttonClose, m_yearBoy, m_yearGirl,
+                        m_parents[0], m_parents[1], m_parents[2], m_parents[3]};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    // Picking a year from the list applies it at once; leaving a box
+    // checks its text first.
+    for (Spouse spouse : {Spouse::Groom, Spouse::Bride}) {
+        QComboBox *box = display(spouse).yearBox;
+        connect(box, &QComboBox::activated, this, gui::guarded(this, [this, spouse] { ApplyBirthYear(spouse); }));
+        gui::onLeave(box, [this, spouse] { return YearBoxExit(spouse); });
+    }
+    for (Parent parent : {Parent::GroomFather, Parent::GroomMother, Parent::BrideFather, Parent::BrideMother})
+        gui::onLeave(parentBox(parent), [this, parent] { return ParentBoxExit(parent); });
+    connect(m_calculate, &QPushButton::clicked, this, gui::guarded(this, [this] { ButtonCalcAuspiceMarryClick(); }));
+    connect(m_print, &QPushButton::clicked, this, gui::guarded(this, [this] { ButtonPrintMarryAuspiceClick(); }));
 }
 
 MarriageTab::Display MarriageTab::display(Spouse spouse) const
@@ -58,8 +122,14 @@ MarriageTab::Display MarriageTab::display(Spouse spouse) const
 
 void MarriageTab::ApplyBirthYear(Spouse spouse)
 {
+    m_state.*YearBox(spouse) = display(spouse).yearBox->currentText();
+    SetBirthYearCodes(m_state, spouse, m_state.*YearBox(spouse));
+    showSigns(spouse);
+}
+
+void MarriageTab::showSigns(Spouse spouse)
+{
     const Display d = display(spouse);
-    SetBirthYearCodes(m_state, spouse, d.yearBox->currentText());
     const QString &stem = m_state.*StemHolder(spouse);
     const QString &branch = m_state.*BranchHolder(spouse);
     gui::showPicture(d.stemImage, u"OS"_s + stem + u".bmp"_s);
@@ -69,6 +139,52 @@ void MarriageTab::ApplyBirthYear(Spouse spouse)
     QString name;
     zodiac::CodeToBranchName(branch, name);
     d.name->setText(name);
+}
+
+bool MarriageTab::YearBoxExit(Spouse spouse)
+{
+    QComboBox *box = display(spouse).yearBox;
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items << box->itemText(i);
+    const QString before = m_state.*YearBox(spouse);
+    m_state.*YearBox(spouse) = box->currentText();
+    if (!marriage::YearBoxExit(m_state, spouse, items)) {
+        m_state.*YearBox(spouse) = before;
+        return false;
+    }
+    showSigns(spouse);
+    return true;
+}
+
+bool MarriageTab::ParentBoxExit(Parent parent)
+{
+    const QString before = m_state.*ParentBox(parent);
+    m_state.*ParentBox(parent) = parentBox(parent)->currentText();
+    if (!marriage::ParentBoxExit(m_state, parent)) {
+        m_state.*ParentBox(parent) = before;
+        return false;
+    }
+    return true;
+}
+
+void MarriageTab::ButtonCalcAuspiceMarryClick()
+{
+    gui::BusyCursor busy;
+    const report::Page page =
+        RunMarriageReckoning(m_state, report::printContextOf(this, m_today(), m_windowCaption));
+    busy.done();
+    putOut(page);
+}
+
+void MarriageTab::ButtonPrintMarryAuspiceClick()
+{
+    putOut(BuildMarriagePage(m_state, report::printContextOf(this, m_today(), m_windowCaption)));
+}
+
+void MarriageTab::putOut(const report::Page &page)
+{
+    report::previewOrPrint(this, page, m_pagePreview->isChecked(), m_reportWindow);
 }
 
 } // namespace marriage

@@ -1,14 +1,27 @@
 #pragma once
-// The marriage auspice tab (tab sheet TabSheetMarryAuspice).
+// The marriage auspice tab (tab sheet TabSheetMarryAuspice): the birth
+// years of the groom and the bride, the zodiac years of their living
+// parents, and "คำนวณฤกษ์", which reckons and puts out the page.
+//
+// The widgets only carry texts to and from the tab's state; the rules live
+// in MarriageReckoning.
 
 #include "MarriageState.h"
 
+#include <QDate>
 #include <QWidget>
+
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+
+namespace report {
+class Page;
+class PreviewWindow;
+} // namespace report
 
 namespace marriage {
 
@@ -20,17 +33,30 @@ public:
     explicit MarriageTab(QWidget *parent = nullptr);
 
     QPushButton *closeButton() const { return m_buttonClose; }
+    QPushButton *calculateButton() const { return m_calculate; }
     QCheckBox *pagePreview() const { return m_pagePreview; }
     QLabel *rightsNotice() const { return m_notice; }
     QComboBox *comboBoxYearBoy() const { return m_yearBoy; }
     QComboBox *comboBoxYearGirl() const { return m_yearGirl; }
+    QComboBox *parentBox(Parent parent) const { return m_parents[static_cast<int>(parent)]; }
 
     MarriageState &state() { return m_state; }
+
+    // Where the page is previewed, and what its date and credit line take.
+    void setReportWindow(report::PreviewWindow *window) { m_reportWindow = window; }
+    void setToday(std::function<QDate()> today) { m_today = std::move(today); }
+    void setWindowCaption(const QString &caption) { m_windowCaption = caption; }
 
     // The groom's or bride's year box into the stem and branch holders, the
     // two pictures (hint = the code) and the branch name. The holders are
     // written before the pictures load; a missing picture stops it there.
     void ApplyBirthYear(Spouse spouse);
+
+    // Handlers.
+    bool YearBoxExit(Spouse spouse);
+    bool ParentBoxExit(Parent parent);
+    void ButtonCalcAuspiceMarryClick();
+    void ButtonPrintMarryAuspiceClick();
 
 private:
     struct Display
@@ -41,10 +67,13 @@ private:
         QLabel *name;
     };
     Display display(Spouse spouse) const;
+    void showSigns(Spouse spouse);
+    void putOut(const report::Page &page);
 
     MarriageState m_state;
     QComboBox *m_yearBoy = nullptr;
     QComboBox *m_yearGirl = nullptr;
+    QComboBox *m_parents[4] = {};
     QLabel *m_imageYearBoy1 = nullptr;
     QLabel *m_imageYearBoy2 = nullptr;
     QLabel *m_nameYearBoy = nullptr;
@@ -52,8 +81,13 @@ private:
     QLabel *m_imageYearGirl2 = nullptr;
     QLabel *m_nameYearGirl = nullptr;
     QCheckBox *m_pagePreview = nullptr;
+    QPushButton *m_calculate = nullptr;
+    QPushButton *m_print = nullptr;
     QPushButton *m_buttonClose = nullptr;
     QLabel *m_notice = nullptr;
+    report::PreviewWindow *m_reportWindow = nullptr;
+    std::function<QDate()> m_today = [] { return QDate::currentDate(); };
+    QString m_windowCaption;
 };
 
 } // namespace marriage

@@ -4,6 +4,7 @@
 #include "PageRenderer.h"
 #include "PictureSet.h"
 #include "common/ProgramInfo.h"
+#include "platform/SystemLocale.h"
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>
@@ -14,6 +15,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -66,6 +68,15 @@ std::optional<QString> printPage(const Page &page, QPrinter &printer)
     printer.setPageLayout(previousLayout);
     printer.setFullPage(previousFullPage);
     return error;
+}
+
+PrintContext printContextOf(const QWidget *widget, const QDate &today, const QString &caption)
+{
+    PrintContext context;
+    context.today = today;
+    context.dateSeparator = platform::systemDateSeparator();
+    context.windowCaption = caption.isEmpty() ? widget->window()->windowTitle() : caption;
+    return context;
 }
 
 bool setUpPrinter(QWidget *parent, QPrinter &printer, const QString &objectName)

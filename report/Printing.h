@@ -3,6 +3,7 @@
 // dialog configures and every report prints on, and the print itself.
 
 #include "Page.h"
+#include "PrintContext.h"
 
 #include <QString>
 
@@ -27,6 +28,10 @@ QString printFileOf(const QPrinter &printer);
 // idle afterwards, whatever the outcome, with its own settings as they
 // were, so the next print goes wherever the user points it.
 std::optional<QString> printPage(const Page &page, QPrinter &printer);
+
+// What a tab's page takes from the desktop: the day, the system's date
+// separator and the title of the widget's window (or the caption given).
+PrintContext printContextOf(const QWidget *widget, const QDate &today, const QString &caption = QString());
 
 // The printer set-up: the dialog that chooses the printer and its options
 // and confirms with OK. Returns true when the user confirmed.

@@ -90,6 +90,7 @@ MainWindow::MainWindow(QWidget *parent)
     gui::guardPageSwitch(m_pageControl);
     m_coinTab->setCalendar(&m_calendar);
     m_coinTab->setToday([this] { return m_today(); });
+    m_marriageTab->setToday([this] { return m_today(); });
     // The first input of the tab order has the focus when the window opens.
     m_auspiceTab->firstInput()->setFocus();
 

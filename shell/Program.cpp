@@ -2,6 +2,7 @@
 
 #include "auspice/AuspiceTab.h"
 #include "coin/CoinTab.h"
+#include "marriage/MarriageTab.h"
 #include "common/ProgramInfo.h"
 #include "gui/Controls.h"
 
@@ -29,6 +30,7 @@ Program::Program()
 {
     m_main.auspiceTab()->setReportWindow(&m_printAuspice);
     m_main.coinTab()->setReportWindow(&m_printAuspiceCoin);
+    m_main.marriageTab()->setReportWindow(&m_printMarryAuspice);
 }
 
 void Program::start()
