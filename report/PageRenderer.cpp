@@ -4,6 +4,7 @@
 #include "PictureSet.h"
 
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 
@@ -184,6 +185,19 @@ void PageRenderer::drawPicture(QPainter &painter, const Item &item, const Pictur
     // cell prints nothing visible, however the output treats pictures.
     if (const std::optional<QColor> solid = pictures.solidColour(item.pictureName)) {
         painter.fillRect(QRect(from, size), *solid);
+        return;
+    }
+    // A PDF keeps its pictures without loss, which costs compression time
+    // for every pixel: it gets them at 300 dots per inch of their printed
+    // size, as sharp as print needs, and scales them itself.
+    if (painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Pdf) {
+        constexpr qreal kPdfPictureDpi = 300;
+        const QSize pictureSize(qMax(1, qRound(size.width() * kPdfPictureDpi / m_dpiX)),
+                                qMax(1, qRound(size.height() * kPdfPictureDpi / m_dpiY)));
+        const QImage picture = pictureSize.width() < image.width()
+                                   ? pictures.scaledPicture(item.pictureName, pictureSize)
+                                   : image;
+        painter.drawImage(QRectF(from, size), picture);
         return;
     }
     painter.drawImage(from, pictures.scaledPicture(item.pictureName, size));

@@ -294,6 +294,61 @@ private slots:
         QVERIFY(pdf.read(5) == "%PDF-");
     }
 
+    // ---- zuvuruv-cli marriage ------------------------------------------------
+
+    void marriageRefusals_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("option");
+        const QStringList ok{u"marriage"_s, u"--groom"_s, u"2510"_s, u"--bride"_s, u"2513"_s, u"--json"_s};
+        QTest::newRow("groom outside the list") << with(ok, u"--groom"_s, u"2700"_s) << u"--groom"_s;
+        QTest::newRow("bride a prefix") << with(ok, u"--bride"_s, u"251"_s) << u"--bride"_s;
+        QTest::newRow("parent 3") << with(ok, u"--groom-father"_s, u"3"_s) << u"--groom-father"_s;
+        QTest::newRow("parent 13") << with(ok, u"--bride-mother"_s, u"13"_s) << u"--bride-mother"_s;
+        QTest::newRow("parent with a line break") << with(ok, u"--bride-father"_s, u"0\n3"_s) << u"--bride-father"_s;
+        QTest::newRow("missing bride") << without(ok, u"--bride"_s) << u"--bride"_s;
+    }
+
+    void marriageRefusals()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, option);
+        const Result r = runCli(args);
+        QCOMPARE(r.status, 2);
+        QVERIFY2(r.err.startsWith(u"zuvuruv-cli: "_s + option + u": "_s), qPrintable(r.err));
+        QCOMPARE(r.err.count(u'\n'), 1);
+        QVERIFY(r.out.isEmpty());
+    }
+
+    // Groom 2489, bride 2477, the groom's father 03: fields and page items
+    // by name; the page as PDF.
+    void marriageJsonAndPdf()
+    {
+        const QStringList args{u"marriage"_s, u"--groom"_s, u"2489"_s, u"--bride"_s, u"2477"_s,
+                               u"--groom-father"_s, u"03"_s, u"--date"_s, u"2024-12-14"_s};
+        const Result r = runCli(QStringList(args) << u"--json"_s);
+        QVERIFY2(r.status == 0, qPrintable(r.err));
+        const QJsonObject fields = r.json().value(u"fields"_s).toObject();
+        const QJsonObject report = r.json().value(u"report"_s).toObject();
+        QCOMPARE(fields.value(u"ComboBoxPorYearBoy"_s).toString(), u"03 = ขาล"_s);
+        QCOMPARE(fields.value(u"ComboBoxPorYearBoy2"_s).toString(), u"3"_s);
+        QCOMPARE(fields.value(u"ComboBoxMaYearGirl2"_s).toString(), u"0"_s);
+        QCOMPARE(fields.value(u"LabelRSLporchildchong"_s).toString(), u"9"_s);
+        QCOMPARE(fields.value(u"labelusedrasee10"_s).toString(), u"12"_s);
+        QCOMPARE(report.value(u"QRImageRSLporchild"_s).toString(), u"B3.BMP"_s);
+        QCOMPARE(report.value(u"QRLabelRSLporchild"_s).toString(), u"/3"_s);
+        QCOMPARE(report.value(u"QRImageRSLma"_s).toString(), u"BS0.BMP"_s);
+        QCOMPARE(report.value(u"QRLabelcurrentdate2"_s).toString(), u"วันที่ 14/12/2567"_s);
+        QVERIFY(report.contains(u"QRImageusedrasee12"_s));
+
+        QTemporaryDir dir;
+        const Result pdf = runCli(QStringList(args) << u"--pdf"_s << u"wedding.pdf"_s, kProgramFolder, dir.path());
+        QVERIFY2(pdf.status == 0, qPrintable(pdf.err));
+        QFile file(dir.filePath(u"wedding.pdf"_s));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.read(5) == "%PDF-");
+    }
+
     void withoutTheCalendarIndex()
     {
         QTemporaryDir empty;

@@ -222,9 +222,10 @@ private slots:
         QVERIFY(!written.contains(u"DCTDecode"_s));
     }
 
-    // Each distinct picture is embedded once, however many items show it
-    // and however its name is spelt; a picture file changed between two
-    // outputs shows its new drawing.
+    // Each distinct picture is embedded once, however many items show it,
+    // however its name is spelt and at whatever size (a small picture goes
+    // in as it is); a picture file changed between two outputs shows its
+    // new drawing.
     void eachPictureIsEmbeddedOnceAndFollowsItsFile()
     {
         Page page;
@@ -235,7 +236,7 @@ private slots:
         const QString pdf = path(u"pictures.pdf"_s);
         QCOMPARE(report::writePdf(page, pdf), std::nullopt);
         const QString written = QString::fromLatin1(contents(pdf));
-        QCOMPARE(written.count(QRegularExpression(u"/Subtype\\s*/Image\\b"_s)), 2);
+        QCOMPARE(written.count(QRegularExpression(u"/Subtype\\s*/Image\\b"_s)), 1);
 
         const auto redPixels = [](const QImage &image) {
             int n = 0;
