@@ -12,6 +12,7 @@ PACKAGES=(
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     libswe-dev libbenchmark-dev
     fonts-thai-tlwg fonts-noto-cjk fonts-dejavu-core
+    desktop-file-utils appstream   # the tests' checks of the menu entries and metainfo
 )
 
 missing=()
