@@ -7,6 +7,7 @@
 #include "gui/Controls.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QFont>
 
 using namespace Qt::StringLiterals;
@@ -19,6 +20,8 @@ void configureApplication(QApplication &app)
     // The name only: a display name would be added to every window title,
     // which already are the program's captions.
     QApplication::setApplicationName(common::programName());
+    // Ties the windows to the menu entry (and its icon) on every desktop.
+    QGuiApplication::setDesktopFileName(u"io.github.tovane.Zuvuruv"_s);
 
     gui::useWindowFont();
 }
