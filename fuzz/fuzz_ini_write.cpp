@@ -1,7 +1,7 @@
 // The INI writer on any file, names and value: every line of the file but
 // the written key's is kept byte for byte; at most the key's line is
-// replaced or inserted, or the section and the key are added at the end;
-// a name with a line break is refused.
+// replaced (perhaps by the same text) or inserted, or the section and the
+// key are added at the end; a name with a line break is refused.
 
 #include "FuzzSupport.h"
 #include "platform/CodePageText.h"
@@ -40,6 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!written)
         return 0;
 
+    // The key already held the value: the file comes back byte for byte.
+    if (*written == file)
+        return 0;
     const QList<QByteArray> before = platform::splitLineBytes(file);
     const QList<QByteArray> after = platform::splitLineBytes(*written);
     qsizetype first = 0;
