@@ -52,7 +52,7 @@ MarriageTab::MarriageTab(QWidget *parent)
 
     auto *yearNote = new QLabel(u"ดูปีนักษัตรเป็นหลัก"_s, this);
     yearNote->setObjectName(u"Label14"_s);
-    yearNote->setGeometry(172, 145, 90, 14);
+    yearNote->setGeometry(157, 145, 120, 16);
     yearNote->setAlignment(Qt::AlignHCenter);
     QPalette grey = yearNote->palette();
     grey.setColor(QPalette::WindowText, Qt::gray);
