@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -71,7 +72,7 @@ MainWindow::MainWindow(QWidget *parent)
     m_pageControl = new QTabWidget(panel);
     m_pageControl->setObjectName(u"PageControlAuspice"_s);
     // Compact tabs, so that the four captions fit the narrow window.
-    m_pageControl->setStyleSheet(u"QTabBar::tab { padding: 3px 5px; }"_s);
+    m_pageControl->tabBar()->setStyleSheet(u"QTabBar::tab { padding: 3px 5px; }"_s);
     inner->addWidget(m_pageControl);
 
     m_auspiceTab = new auspice::AuspiceTab;
