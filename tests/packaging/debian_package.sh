@@ -40,13 +40,13 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 \
               qt6-qpa-plugins fonts-thai-tlwg fonts-dejavu-core; do
-    sed 's/ ([^)]*)//g; s/, /\n/g' <<<"$depends" | grep -qxF -- "$needed" || fail "Depends lacks $needed"
+    sed 's/ ([^)]*)//g; s/, /\n/g' <<<"$depends" | grep -xF -- "$needed" >/dev/null || fail "Depends lacks $needed"
 done
 
 # ---------------------------------------------------------------- contents
 dpkg-deb -c "$deb" >"$work/contents"
 # "./usr/bin/Zuvuruv -> ../lib/zuvuruv/Zuvuruv" and "./usr/lib/zuvuruv/Zuvuruv"
-listed() { awk '{ print $6 ($7 == "->" ? " -> " $8 : "") }' "$work/contents" | grep -qxF -- "$1"; }
+listed() { awk '{ print $6 ($7 == "->" ? " -> " $8 : "") }' "$work/contents" | grep -xF -- "$1" >/dev/null; }
 app=io.github.tovane.Zuvuruv
 expected=(
     ./usr/share/applications/$app.desktop
@@ -101,7 +101,7 @@ cli="$root/usr/bin/zuvuruv-cli"
 mkdir -p "$work/elsewhere"
 if (cd "$work/elsewhere" && XDG_CONFIG_HOME="$work/config" "$cli" auspice --back 45 --prominent 90 \
         --perform 120 --person1 01 --person2 none --year 2569 --pdf out.pdf); then
-    head -c 5 "$work/elsewhere/out.pdf" | grep -q '%PDF-' || fail "zuvuruv-cli wrote no PDF"
+    head -c 5 "$work/elsewhere/out.pdf" | grep '%PDF-' >/dev/null || fail "zuvuruv-cli wrote no PDF"
 else
     fail "the installed zuvuruv-cli could not write a page"
 fi
@@ -115,12 +115,12 @@ for command in $commands; do
     grep -qx "\.SS $command" <<<"$man_text" || fail "the manual page lacks the command $command"
     section=$(awk -v head=".SS $command" '$0 == head { on = 1; next } /^\.S[SH] / { on = 0 } on' <<<"$man_text")
     for option in $("$cli" "$command" --help | grep -o -- '^ *--[a-z0-9-]*'); do
-        grep -A1 -x '\.TP' <<<"$section" | grep -q -- "^$option\( \|$\)" ||
+        grep -A1 -x '\.TP' <<<"$section" | grep -- "^$option\( \|$\)" >/dev/null ||
             fail "the manual page lacks $command $option"
     done
 done
 for status in 0 1 2; do
-    grep -A1 -x '\.TP' <<<"$man_text" | grep -qx "\.B $status" || fail "the manual page lacks exit status $status"
+    grep -A1 -x '\.TP' <<<"$man_text" | grep -x "\.B $status" >/dev/null || fail "the manual page lacks exit status $status"
 done
 if command -v groff >/dev/null; then
     warnings=$(gzip -dc "$root/usr/share/man/man1/zuvuruv-cli.1.gz" | preconv 2>/dev/null |
