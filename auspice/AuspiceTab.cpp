@@ -52,9 +52,7 @@ AuspiceTab::AuspiceTab(QWidget *parent)
     addDirectionRow(Direction::Perform, u"ทิศกระทำการ"_s, 58);
     auto *note = gui::addLabel(m_information, u"LabelDegreeNote"_s, u"( 0 - 359.9 )"_s, {8, 84});
     note->setToolTip(u"0 องศา = 360 องศา"_s);
-    QPalette grey = note->palette();
-    grey.setColor(QPalette::WindowText, Qt::gray);
-    note->setPalette(grey);
+    gui::setTextColour(note, Qt::gray);
 
     gui::addLabel(m_information, u"LabelPersonHeading"_s, u"ปีเกิดผู้ประกอบพิธี"_s, {8, 108});
     gui::addLabel(m_information, u"LabelPerson1"_s, u"บุคคลที่ 1"_s, {8, 132});
@@ -71,7 +69,7 @@ AuspiceTab::AuspiceTab(QWidget *parent)
                              u"ปี พ.ศ."_s);
     auto *credit = gui::addLabel(m_information, u"LabelCredit1"_s,
                             u"ฤกษ์ยามระบบธาตุแท้ / ธาตุจักรวาล"_s, {8, 226});
-    credit->setPalette(grey);
+    gui::setTextColour(credit, Qt::gray);
 
     m_pagePreview = gui::addPagePreviewCheckBox(this, u"CheckBoxPagePreview1"_s);
     m_calculate = new QPushButton(u"คำนวณฤกษ์"_s, this);

@@ -28,14 +28,10 @@ marriage::MarriageState acceptedInputs()
     for (int y = 2468; y <= 2599; ++y)
         years << QString::number(y);
     marriage::MarriageState s;
-    s.ComboBoxYearBoy = u"2489"_s;
-    s.ComboBoxYearGirl = u"2477"_s;
-    marriage::YearBoxExit(s, marriage::Spouse::Groom, years);
-    marriage::YearBoxExit(s, marriage::Spouse::Bride, years);
-    s.ComboBoxPorYearBoy = u"03 = ขาล"_s;
-    marriage::ParentBoxExit(s, marriage::Parent::GroomFather);
-    s.ComboBoxMaYearGirl = u"12 = กุน"_s;
-    marriage::ParentBoxExit(s, marriage::Parent::BrideMother);
+    marriage::YearBoxExit(s, marriage::Spouse::Groom, u"2489"_s, years);
+    marriage::YearBoxExit(s, marriage::Spouse::Bride, u"2477"_s, years);
+    marriage::ParentBoxExit(s, marriage::Parent::GroomFather, u"03 = ขาล"_s);
+    marriage::ParentBoxExit(s, marriage::Parent::BrideMother, u"12 = กุน"_s);
     return s;
 }
 

@@ -94,40 +94,24 @@ QString auspiceUsage()
 
 int runAuspice(const QStringList &args, const Environment &env, QTextStream &out, QTextStream &err)
 {
-    if (asksForHelp(args)) {
-        out << auspiceUsage();
-        out.flush();
-        return Ok;
-    }
-    Options options;
-    OutputChoice choice;
-    QDate today;
-    if (auto refusal = parseOptions(args, auspiceOptions(), options))
-        return refuse(err, *refusal);
-    if (auto refusal = readOutputChoice(options, env, choice))
-        return refuse(err, *refusal);
-    if (auto refusal = readDate(options, env, today))
-        return refuse(err, *refusal);
+    CommandCall call;
+    if (const auto ended = beginCommand(args, env, auspiceUsage(), auspiceOptions(), call, out, err))
+        return *ended;
+    const Options &options = call.options;
 
     const ProgramFolderScope folder(env.programFolder);
-    if (!folder.entered())
-        return fail(err, u"the program's folder cannot be opened: "_s + env.programFolder);
-
     calendar::CalendarData calendarData;
     QStringList years;
-    if (const auto failed = readYearList(calendarData, years, err))
+    if (const auto failed = readYearList(folder, env, calendarData, years, err))
         return *failed;
 
     try {
         auspice::AuspiceState state;
         if (auto refusal = applyInputs(state, options, years))
             return refuse(err, *refusal);
-        auspice::PrintContext context;
-        context.today = today;
-        context.dateSeparator = env.dateSeparator;
-        context.windowCaption = common::programCaption();
-        const report::Page page = auspice::RunAuspiceReckoning(state, context);
-        return putOut(choice, stateFieldsJson(state), auspiceReportJson(page), page, out, err);
+        const report::Page page =
+            auspice::RunAuspiceReckoning(state, {call.today, env.dateSeparator, common::programCaption()});
+        return putOut(call.choice, stateFieldsJson(state), auspiceReportJson(page), page, out, err);
     } catch (const common::Error &e) {
         return fail(err, e.message());
     }

@@ -54,17 +54,10 @@ QString coinUsage()
 
 int runCoin(const QStringList &args, const Environment &env, QTextStream &out, QTextStream &err)
 {
-    if (asksForHelp(args)) {
-        out << coinUsage();
-        out.flush();
-        return Ok;
-    }
-    Options options;
-    OutputChoice choice;
-    if (auto refusal = parseOptions(args, coinOptions(), options))
-        return refuse(err, *refusal);
-    if (auto refusal = readOutputChoice(options, env, choice))
-        return refuse(err, *refusal);
+    CommandCall call;
+    if (const auto ended = beginCommand(args, env, coinUsage(), coinOptions(), call, out, err))
+        return *ended;
+    const Options &options = call.options;
     const std::optional<int> stem = plainNumber(options.value(u"--stem"_s), 1, 10);
     if (!stem)
         return refuse(err, {u"--stem"_s, u"\"%1\" is not a stem 1 … 10"_s.arg(options.value(u"--stem"_s))});
@@ -77,16 +70,14 @@ int runCoin(const QStringList &args, const Environment &env, QTextStream &out, Q
                                 .arg(*stem).arg(*branch)});
 
     const ProgramFolderScope folder(env.programFolder);
-    if (!folder.entered())
-        return fail(err, u"the program's folder cannot be opened: "_s + env.programFolder);
     calendar::CalendarData calendarData;
     QStringList years;
-    if (const auto failed = readYearList(calendarData, years, err))
+    if (const auto failed = readYearList(folder, env, calendarData, years, err))
         return *failed;
 
     coin::SearchContext context;
     context.calendar = &calendarData;
-    context.today = env.today;
+    context.today = call.today;
     context.showMessage = [&err](const QString &message) {
         err << u"zuvuruv-cli: "_s << message << Qt::endl;
     };
@@ -113,7 +104,7 @@ int runCoin(const QStringList &args, const Environment &env, QTextStream &out, Q
 
         const report::Page page = coin::BuildCoinEnvelope(state, options.has(u"--landscape"_s),
                                                           options.has(u"--center"_s));
-        return putOut(choice, stateFieldsJson(state), pageItemsJson(page, coin::DynamicEnvelopeItems()), page,
+        return putOut(call.choice, stateFieldsJson(state), pageItemsJson(page, coin::DynamicEnvelopeItems()), page,
                       out, err);
     } catch (const common::Error &e) {
         return fail(err, e.message());

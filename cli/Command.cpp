@@ -19,18 +19,18 @@ std::optional<Refusal> parseOptions(const QStringList &args, const QList<Option>
 {
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString &name = args.at(i);
-        const auto spec = std::find_if(known.begin(), known.end(),
-                                       [&name](const Option &o) { return o.name == name; });
-        if (spec == known.end())
+        const auto option = std::find_if(known.begin(), known.end(),
+                                         [&name](const Option &o) { return o.name == name; });
+        if (option == known.end())
             return Refusal{name, u"unknown option (see --help)"_s};
         if (options.has(name))
             return Refusal{name, u"given twice"_s};
-        if (spec->valueName.isEmpty()) {
+        if (option->valueName.isEmpty()) {
             options.set(name, QString());
             continue;
         }
         if (i + 1 >= args.size())
-            return Refusal{name, u"needs a value "_s + spec->valueName};
+            return Refusal{name, u"needs a value "_s + option->valueName};
         options.set(name, args.at(++i));
     }
     for (const Option &option : known) {
@@ -145,8 +145,29 @@ int fail(QTextStream &err, const QString &message)
     return OutputFailed;
 }
 
-std::optional<int> readYearList(calendar::CalendarData &calendarData, QStringList &years, QTextStream &err)
+std::optional<int> beginCommand(const QStringList &args, const Environment &env, const QString &usage,
+                                const QList<Option> &known, CommandCall &call, QTextStream &out,
+                                QTextStream &err)
 {
+    if (asksForHelp(args)) {
+        out << usage;
+        out.flush();
+        return Ok;
+    }
+    if (auto refusal = parseOptions(args, known, call.options))
+        return refuse(err, *refusal);
+    if (auto refusal = readOutputChoice(call.options, env, call.choice))
+        return refuse(err, *refusal);
+    if (auto refusal = readDate(call.options, env, call.today))
+        return refuse(err, *refusal);
+    return std::nullopt;
+}
+
+std::optional<int> readYearList(const ProgramFolderScope &folder, const Environment &env,
+                                calendar::CalendarData &calendarData, QStringList &years, QTextStream &err)
+{
+    if (!folder.entered())
+        return fail(err, u"the program's folder cannot be opened: "_s + env.programFolder);
     if (!calendarData.ReadCalendarIndex())
         return fail(err, u"โปรแกรมไม่สามารถทำงานได้ (HOROSCOPE.INI not found)"_s);
     try {

@@ -103,10 +103,27 @@ private:
     bool m_entered;
 };
 
-// Reads the calendar index of the program's folder (entered by the caller)
-// and the years the year lists offer. On failure the message is on the
-// error stream and the exit status is returned.
-std::optional<int> readYearList(calendar::CalendarData &calendarData, QStringList &years, QTextStream &err);
+// What every command reads before its own inputs: its options, the output
+// choice and the date (--date where the command takes it, else today).
+struct CommandCall
+{
+    Options options;
+    OutputChoice choice;
+    QDate today;
+};
+
+// The first steps of a command: its usage for --help, then the options
+// parsed and the output choice and date read. Returns the exit status when
+// the call ends there (help shown, or a refusal on the error stream).
+std::optional<int> beginCommand(const QStringList &args, const Environment &env, const QString &usage,
+                                const QList<Option> &known, CommandCall &call, QTextStream &out,
+                                QTextStream &err);
+
+// Checks that the program's folder was entered, then reads its calendar
+// index and the years the year lists offer. On failure the message is on
+// the error stream and the exit status is returned.
+std::optional<int> readYearList(const ProgramFolderScope &folder, const Environment &env,
+                                calendar::CalendarData &calendarData, QStringList &years, QTextStream &err);
 
 // The list item of a two-digit branch ("05" gives "05 = มะโรง"); empty for
 // anything else.

@@ -31,8 +31,7 @@ std::optional<Refusal> applyInputs(marriage::MarriageState &state, const Options
     using marriage::Spouse;
     const std::pair<QString, Spouse> spouses[] = {{u"--groom"_s, Spouse::Groom}, {u"--bride"_s, Spouse::Bride}};
     for (const auto &[option, spouse] : spouses) {
-        state.*marriage::YearBox(spouse) = options.value(option);
-        if (!marriage::YearBoxExit(state, spouse, years))
+        if (!marriage::YearBoxExit(state, spouse, options.value(option), years))
             return Refusal{option, u"\"%1\" is not a year of the list (%2 … %3)"_s.arg(
                                        options.value(option), years.value(0), years.isEmpty() ? QString() : years.last())};
     }
@@ -46,9 +45,8 @@ std::optional<Refusal> applyInputs(marriage::MarriageState &state, const Options
     for (const auto &[option, parent] : parents) {
         const QString nn = options.has(option) ? options.value(option) : u"none"_s;
         // "none" leaves the box empty; anything else must name an entry.
-        state.*marriage::ParentBox(parent) = nn == u"none"_s ? QString() : branchItem(nn);
-        if ((nn != u"none"_s && (state.*marriage::ParentBox(parent)).isEmpty())
-            || !marriage::ParentBoxExit(state, parent))
+        const QString item = nn == u"none"_s ? QString() : branchItem(nn);
+        if ((nn != u"none"_s && item.isEmpty()) || !marriage::ParentBoxExit(state, parent, item))
             return Refusal{option, u"\"%1\" is not a branch 01 … 12 or none"_s.arg(nn)};
     }
     return std::nullopt;
@@ -78,27 +76,15 @@ QString marriageUsage()
 
 int runMarriage(const QStringList &args, const Environment &env, QTextStream &out, QTextStream &err)
 {
-    if (asksForHelp(args)) {
-        out << marriageUsage();
-        out.flush();
-        return Ok;
-    }
-    Options options;
-    OutputChoice choice;
-    QDate today;
-    if (auto refusal = parseOptions(args, marriageOptions(), options))
-        return refuse(err, *refusal);
-    if (auto refusal = readOutputChoice(options, env, choice))
-        return refuse(err, *refusal);
-    if (auto refusal = readDate(options, env, today))
-        return refuse(err, *refusal);
+    CommandCall call;
+    if (const auto ended = beginCommand(args, env, marriageUsage(), marriageOptions(), call, out, err))
+        return *ended;
+    const Options &options = call.options;
 
     const ProgramFolderScope folder(env.programFolder);
-    if (!folder.entered())
-        return fail(err, u"the program's folder cannot be opened: "_s + env.programFolder);
     calendar::CalendarData calendarData;
     QStringList years;
-    if (const auto failed = readYearList(calendarData, years, err))
+    if (const auto failed = readYearList(folder, env, calendarData, years, err))
         return *failed;
 
     try {
@@ -106,8 +92,8 @@ int runMarriage(const QStringList &args, const Environment &env, QTextStream &ou
         if (auto refusal = applyInputs(state, options, years))
             return refuse(err, *refusal);
         const report::Page page =
-            marriage::RunMarriageReckoning(state, {today, env.dateSeparator, common::programCaption()});
-        return putOut(choice, stateFieldsJson(state), pageItemsJson(page, marriage::DynamicMarriageItems()), page,
+            marriage::RunMarriageReckoning(state, {call.today, env.dateSeparator, common::programCaption()});
+        return putOut(call.choice, stateFieldsJson(state), pageItemsJson(page, marriage::DynamicMarriageItems()), page,
                       out, err);
     } catch (const common::Error &e) {
         return fail(err, e.message());

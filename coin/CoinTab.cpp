@@ -223,9 +223,7 @@ void CoinTab::addCoin()
     // When the calendar data ends before six times were found.
     m_dataEnd = addValueLabel(this, u"LabelCoinDataEnd"_s, QRect(4, 154, 68, 62), Qt::AlignLeft | Qt::AlignTop);
     m_dataEnd->setWordWrap(true);
-    QPalette red = m_dataEnd->palette();
-    red.setColor(QPalette::WindowText, Qt::red);
-    m_dataEnd->setPalette(red);
+    gui::setTextColour(m_dataEnd, Qt::red);
 }
 
 void CoinTab::addResults()
@@ -320,12 +318,9 @@ void CoinTab::BranchClick(int branch)
 
 bool CoinTab::DateBoxExit(QComboBox *box)
 {
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i)
-        items << box->itemText(i);
     const ShowOnExit show{this};
     readDates();
-    return coin::DateBoxExit(m_state, box->currentText(), items, searchContext());
+    return coin::DateBoxExit(m_state, box->currentText(), gui::listItems(box), searchContext());
 }
 
 void CoinTab::ButtonPrintAuspiceCoinClick()

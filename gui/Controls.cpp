@@ -64,6 +64,22 @@ QComboBox *addListBox(QWidget *parent, const QString &name, const QStringList &i
     return box;
 }
 
+QStringList listItems(const QComboBox *box)
+{
+    QStringList items;
+    items.reserve(box->count());
+    for (int i = 0; i < box->count(); ++i)
+        items << box->itemText(i);
+    return items;
+}
+
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
 void useWindowFont()
 {
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+class QColor;
 class QComboBox;
 class QLabel;
 class QWidget;
@@ -24,6 +25,13 @@ QLabel *addPicture(QWidget *parent, const QString &name, const QRect &geometry);
 // it is validated against its own items by the tab.
 QComboBox *addListBox(QWidget *parent, const QString &name, const QStringList &items,
                       const QRect &geometry, const QString &hint = QString());
+
+// The items of a list box, in their order (what its exit check compares
+// the typed text with).
+QStringList listItems(const QComboBox *box);
+
+// Gives a label (or any widget) a text colour of its own.
+void setTextColour(QWidget *widget, const QColor &colour);
 
 // The program family's window font: "MS Sans Serif" 8 pt, and where it is
 // not installed a Thai-capable sans serif through substitutes.

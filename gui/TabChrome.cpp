@@ -26,9 +26,7 @@ QLabel *colouredLabel(QWidget *parent, const QString &name, const QString &text,
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(name);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    label->setPalette(pal);
+    setTextColour(label, colour);
     return label;
 }
 

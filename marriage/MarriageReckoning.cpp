@@ -13,20 +13,20 @@ const QStringList &ParentItems()
     return items;
 }
 
-bool YearBoxExit(MarriageState &state, Spouse spouse, const QStringList &yearItems)
+bool YearBoxExit(MarriageState &state, Spouse spouse, const QString &text, const QStringList &yearItems)
 {
-    const QString &text = state.*YearBox(spouse);
     if (!yearItems.contains(text))
         return false;
+    state.*YearBox(spouse) = text;
     SetBirthYearCodes(state, spouse, text);
     return true;
 }
 
-bool ParentBoxExit(MarriageState &state, Parent parent)
+bool ParentBoxExit(MarriageState &state, Parent parent, const QString &text)
 {
-    const QString &text = state.*ParentBox(parent);
     if (!ParentItems().contains(text))
         return false;
+    state.*ParentBox(parent) = text;
     // The entries begin with "01" … "12".
     state.*ParentBranchHolder(parent) = text.isEmpty() ? u"0"_s : QString::number(text.left(2).toInt());
     return true;

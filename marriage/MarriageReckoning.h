@@ -15,15 +15,16 @@ namespace marriage {
 // The parents' boxes: an empty entry, then "01 = ชวด" … "12 = กุน".
 const QStringList &ParentItems();
 
-// Leaving the groom's or bride's year box: true when its text (the state's
-// YearBox field) is one of the year items, exactly; the holders then
-// follow the year. A refused text changes nothing.
-bool YearBoxExit(MarriageState &state, Spouse spouse, const QStringList &yearItems);
+// Leaving the groom's or bride's year box with this text: true when it is
+// one of the year items, exactly; the box's field then holds it and the
+// holders follow the year. A refused text changes nothing.
+bool YearBoxExit(MarriageState &state, Spouse spouse, const QString &text, const QStringList &yearItems);
 
-// Leaving a parent's box: true when its text is one of ParentItems; the
-// parent's branch holder then gets "0" for the empty entry, else the
-// entry's number without a leading zero.
-bool ParentBoxExit(MarriageState &state, Parent parent);
+// Leaving a parent's box with this text: true when it is one of
+// ParentItems; the box's field then holds it and the parent's branch
+// holder gets "0" for the empty entry, else the entry's number without a
+// leading zero. A refused text changes nothing.
+bool ParentBoxExit(MarriageState &state, Parent parent, const QString &text);
 
 // ButtonCalcAuspiceMarryClick without the printout: the copies of the
 // holders, the six clashes, the twenty-three marks and the five lists,

@@ -15,7 +15,6 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
-#include <QPalette>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -54,12 +53,9 @@ MarriageTab::MarriageTab(QWidget *parent)
     yearNote->setObjectName(u"Label14"_s);
     yearNote->setGeometry(157, 145, 120, 16);
     yearNote->setAlignment(Qt::AlignHCenter);
-    QPalette grey = yearNote->palette();
-    grey.setColor(QPalette::WindowText, Qt::gray);
-    yearNote->setPalette(grey);
+    gui::setTextColour(yearNote, Qt::gray);
     QLabel *livingNote = gui::addLabel(this, u"Label15"_s, u"เฉพาะผู้มีชีวิตอยู่ หากเสียชีวิตแล้วไม่ต้องกรอก"_s, {8, 164});
-    grey.setColor(QPalette::WindowText, Qt::darkGray);
-    livingNote->setPalette(grey);
+    gui::setTextColour(livingNote, Qt::darkGray);
 
     // The parents: the zodiac year only, empty when not living.
     struct ParentRow
@@ -144,28 +140,15 @@ void MarriageTab::showSigns(Spouse spouse)
 bool MarriageTab::YearBoxExit(Spouse spouse)
 {
     QComboBox *box = display(spouse).yearBox;
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i)
-        items << box->itemText(i);
-    const QString before = m_state.*YearBox(spouse);
-    m_state.*YearBox(spouse) = box->currentText();
-    if (!marriage::YearBoxExit(m_state, spouse, items)) {
-        m_state.*YearBox(spouse) = before;
+    if (!marriage::YearBoxExit(m_state, spouse, box->currentText(), gui::listItems(box)))
         return false;
-    }
     showSigns(spouse);
     return true;
 }
 
 bool MarriageTab::ParentBoxExit(Parent parent)
 {
-    const QString before = m_state.*ParentBox(parent);
-    m_state.*ParentBox(parent) = parentBox(parent)->currentText();
-    if (!marriage::ParentBoxExit(m_state, parent)) {
-        m_state.*ParentBox(parent) = before;
-        return false;
-    }
-    return true;
+    return marriage::ParentBoxExit(m_state, parent, parentBox(parent)->currentText());
 }
 
 void MarriageTab::ButtonCalcAuspiceMarryClick()

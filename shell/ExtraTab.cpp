@@ -1,6 +1,7 @@
 #include "ExtraTab.h"
 
 #include "DocumentViewer.h"
+#include "gui/Controls.h"
 #include "gui/HandlerGuard.h"
 #include "gui/Pictures.h"
 #include "platform/SystemFolder.h"
@@ -104,9 +105,7 @@ ExtraTab::ExtraTab(QWidget *parent)
     m_updateStatus = new QLabel(this);
     m_updateStatus->setObjectName(u"LabelUpdateStatus"_s);
     m_updateStatus->setGeometry(56, 280, 216, 18);
-    QPalette blue = m_updateStatus->palette();
-    blue.setColor(QPalette::WindowText, Qt::blue);
-    m_updateStatus->setPalette(blue);
+    gui::setTextColour(m_updateStatus, Qt::blue);
     connect(m_updateButton, &QToolButton::clicked, this, gui::guarded(this, [this] { BitBtnFile4Click(); }));
 }
 

@@ -35,9 +35,7 @@ UpdaterWindow::UpdaterWindow(QString workingFolder, QWidget *parent)
     m_status->setObjectName(u"LabelStatus"_s);
     m_status->setAlignment(Qt::AlignCenter);
     m_status->setWordWrap(true);
-    QPalette blue = m_status->palette();
-    blue.setColor(QPalette::WindowText, Qt::blue);
-    m_status->setPalette(blue);
+    gui::setTextColour(m_status, Qt::blue);
     m_status->setGeometry(2, 96, 109, 44);
 
     auto *title = new QLabel(u"รายการ Update TOVANE Zuvuruv"_s, this);

@@ -1,4 +1,6 @@
 #include <QtTest>
+
+#include "tests/TabTestSupport.h"
 #include <QAbstractItemView>
 #include <QComboBox>
 
@@ -26,19 +28,14 @@ namespace {
 const QString kProgramFolder = QStringLiteral(ZUVURUV_PROGRAM_DIR);
 
 // The tab as start-up leaves it, in a shown window, on the program's data.
-struct TabFixture
+struct TabFixture : tabtest::TabScene
 {
-    QString oldCwd = QDir::currentPath();
-    QStringList errors;
-    gui::ErrorPresenter previous;
-    QWidget window;
     auspice::AuspiceTab *tab = new auspice::AuspiceTab(&window);
     report::PreviewWindow preview{u"FormPrintAuspice"_s};
 
     explicit TabFixture(const QString &programFolder = kProgramFolder)
+        : TabScene(programFolder)
     {
-        QDir::setCurrent(programFolder);
-        previous = gui::setErrorPresenter([this](QWidget *, const QString &m) { errors << m; });
         QStringList years;
         for (int y = 2468; y <= 2599; ++y)
             years << QString::number(y);
@@ -47,14 +44,7 @@ struct TabFixture
         auspice::ComboBoxBudhaYearProcessExit(tab->state(), years);
         tab->setToday([] { return QDate(2024, 3, 5); });
         tab->setReportWindow(&preview);
-        tab->resize(280, 400);
-        window.show();
-        QApplication::setActiveWindow(&window);
-    }
-    ~TabFixture()
-    {
-        gui::setErrorPresenter(previous);
-        QDir::setCurrent(oldCwd);
+        show(tab);
     }
 
     QLineEdit *edit(const char *name) { return tab->findChild<QLineEdit *>(QLatin1StringView(name)); }

@@ -90,6 +90,15 @@ private slots:
         QTest::newRow("value with a control") << with(json, u"--back"_s, u"4\x1b[2J5"_s) << u"--back"_s;
         QTest::newRow("option with a line break") << (QStringList(json) << u"--x\ny"_s) << u"--x\\ny"_s;
         QTest::newRow("missing value") << (QStringList(json) << u"--pdf"_s) << u"--pdf"_s;
+        // The wedding command's own inputs.
+        const QStringList marriage{u"marriage"_s, u"--groom"_s, u"2510"_s, u"--bride"_s, u"2513"_s, u"--json"_s};
+        QTest::newRow("marriage: groom outside the list") << with(marriage, u"--groom"_s, u"2700"_s) << u"--groom"_s;
+        QTest::newRow("marriage: bride a prefix") << with(marriage, u"--bride"_s, u"251"_s) << u"--bride"_s;
+        QTest::newRow("marriage: parent 3") << with(marriage, u"--groom-father"_s, u"3"_s) << u"--groom-father"_s;
+        QTest::newRow("marriage: parent 13") << with(marriage, u"--bride-mother"_s, u"13"_s) << u"--bride-mother"_s;
+        QTest::newRow("marriage: parent with a line break")
+            << with(marriage, u"--bride-father"_s, u"0\n3"_s) << u"--bride-father"_s;
+        QTest::newRow("marriage: missing bride") << without(marriage, u"--bride"_s) << u"--bride"_s;
     }
 
     void refusals()
@@ -295,30 +304,6 @@ private slots:
     }
 
     // ---- zuvuruv-cli marriage ------------------------------------------------
-
-    void marriageRefusals_data()
-    {
-        QTest::addColumn<QStringList>("args");
-        QTest::addColumn<QString>("option");
-        const QStringList ok{u"marriage"_s, u"--groom"_s, u"2510"_s, u"--bride"_s, u"2513"_s, u"--json"_s};
-        QTest::newRow("groom outside the list") << with(ok, u"--groom"_s, u"2700"_s) << u"--groom"_s;
-        QTest::newRow("bride a prefix") << with(ok, u"--bride"_s, u"251"_s) << u"--bride"_s;
-        QTest::newRow("parent 3") << with(ok, u"--groom-father"_s, u"3"_s) << u"--groom-father"_s;
-        QTest::newRow("parent 13") << with(ok, u"--bride-mother"_s, u"13"_s) << u"--bride-mother"_s;
-        QTest::newRow("parent with a line break") << with(ok, u"--bride-father"_s, u"0\n3"_s) << u"--bride-father"_s;
-        QTest::newRow("missing bride") << without(ok, u"--bride"_s) << u"--bride"_s;
-    }
-
-    void marriageRefusals()
-    {
-        QFETCH(QStringList, args);
-        QFETCH(QString, option);
-        const Result r = runCli(args);
-        QCOMPARE(r.status, 2);
-        QVERIFY2(r.err.startsWith(u"zuvuruv-cli: "_s + option + u": "_s), qPrintable(r.err));
-        QCOMPARE(r.err.count(u'\n'), 1);
-        QVERIFY(r.out.isEmpty());
-    }
 
     // Groom 2489, bride 2477, the groom's father 03: fields and page items
     // by name; the page as PDF.

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "tests/TabTestSupport.h"
+
 #include "calendar/CalendarData.h"
 #include "cli/Cli.h"
 #include "cli/Command.h"
@@ -25,20 +27,15 @@ const QString kProgramFolder = QStringLiteral(ZUVURUV_PROGRAM_DIR);
 
 // The tab as start-up leaves it on 15 December 2569, in a shown window, on
 // the program's data.
-struct TabFixture
+struct TabFixture : tabtest::TabScene
 {
-    QString oldCwd = QDir::currentPath();
-    QStringList errors;
-    gui::ErrorPresenter previous;
     calendar::CalendarData calendar;
-    QWidget window;
     coin::CoinTab *tab = new coin::CoinTab(&window);
     report::PreviewWindow preview{u"FormPrintAuspiceCoin"_s};
 
     explicit TabFixture(const QString &programFolder = kProgramFolder)
+        : TabScene(programFolder)
     {
-        QDir::setCurrent(programFolder);
-        previous = gui::setErrorPresenter([this](QWidget *, const QString &m) { errors << m; });
         if (calendar.ReadCalendarIndex())
             tab->comboBoxYY()->addItems(calendar.YearListItems());
         tab->comboBoxYY()->setEditText(u"2569"_s);
@@ -47,14 +44,7 @@ struct TabFixture
         tab->setCalendar(&calendar);
         tab->setReportWindow(&preview);
         tab->setToday([] { return QDate(2026, 12, 15); });
-        tab->resize(280, 400);
-        window.show();
-        QApplication::setActiveWindow(&window);
-    }
-    ~TabFixture()
-    {
-        gui::setErrorPresenter(previous);
-        QDir::setCurrent(oldCwd);
+        show(tab);
     }
 
     QString text(const QString &label) { return tab->findChild<QLabel *>(label)->text(); }

@@ -27,15 +27,13 @@ MarriageState couple(const QString &groom, const QString &bride, const QString &
                      const QString &brideMother = QString())
 {
     MarriageState s;
-    s.ComboBoxYearBoy = groom;
-    s.ComboBoxYearGirl = bride;
-    s.ComboBoxPorYearBoy = groomFather;
-    s.ComboBoxMaYearGirl = brideMother;
     [&] {
-        QVERIFY(marriage::YearBoxExit(s, Spouse::Groom, yearItems()));
-        QVERIFY(marriage::YearBoxExit(s, Spouse::Bride, yearItems()));
-        for (Parent p : {Parent::GroomFather, Parent::GroomMother, Parent::BrideFather, Parent::BrideMother})
-            QVERIFY(marriage::ParentBoxExit(s, p));
+        QVERIFY(marriage::YearBoxExit(s, Spouse::Groom, groom, yearItems()));
+        QVERIFY(marriage::YearBoxExit(s, Spouse::Bride, bride, yearItems()));
+        QVERIFY(marriage::ParentBoxExit(s, Parent::GroomFather, groomFather));
+        QVERIFY(marriage::ParentBoxExit(s, Parent::GroomMother, QString()));
+        QVERIFY(marriage::ParentBoxExit(s, Parent::BrideFather, QString()));
+        QVERIFY(marriage::ParentBoxExit(s, Parent::BrideMother, brideMother));
     }();
     return s;
 }
@@ -85,8 +83,7 @@ private slots:
         QFETCH(QString, stem);
         QFETCH(QString, branch);
         MarriageState s;
-        s.ComboBoxYearGirl = year;
-        QCOMPARE(marriage::YearBoxExit(s, Spouse::Bride, yearItems()), accepted);
+        QCOMPARE(marriage::YearBoxExit(s, Spouse::Bride, year, yearItems()), accepted);
         QCOMPARE(s.ComboBoxYearGirl1, stem);
         QCOMPARE(s.ComboBoxYearGirl2, branch);
     }
@@ -94,14 +91,11 @@ private slots:
     void parentBoxes()
     {
         MarriageState s;
-        s.ComboBoxMaYearBoy = u"05 = มะโรง"_s;
-        QVERIFY(marriage::ParentBoxExit(s, Parent::GroomMother));
+        QVERIFY(marriage::ParentBoxExit(s, Parent::GroomMother, u"05 = มะโรง"_s));
         QCOMPARE(s.ComboBoxMaYearBoy2, u"5"_s);
-        s.ComboBoxMaYearBoy = u" 05 = มะโรง"_s;
-        QVERIFY(!marriage::ParentBoxExit(s, Parent::GroomMother));
+        QVERIFY(!marriage::ParentBoxExit(s, Parent::GroomMother, u" 05 = มะโรง"_s));
         QCOMPARE(s.ComboBoxMaYearBoy2, u"5"_s);
-        s.ComboBoxMaYearBoy.clear();
-        QVERIFY(marriage::ParentBoxExit(s, Parent::GroomMother));
+        QVERIFY(marriage::ParentBoxExit(s, Parent::GroomMother, QString()));
         QCOMPARE(s.ComboBoxMaYearBoy2, u"0"_s);
         QCOMPARE(s.ComboBoxMaYearBoy1, u"1"_s);
     }
@@ -166,10 +160,8 @@ private slots:
         MarriageState s = couple(u"2489"_s, u"2477"_s);
         marriage::ButtonCalcAuspiceMarryClick(s);
         QCOMPARE(s.labelusedrasee11, u"12"_s);
-        s.ComboBoxYearBoy = u"2510"_s;
-        s.ComboBoxYearGirl = u"2513"_s;
-        QVERIFY(marriage::YearBoxExit(s, Spouse::Groom, yearItems()));
-        QVERIFY(marriage::YearBoxExit(s, Spouse::Bride, yearItems()));
+        QVERIFY(marriage::YearBoxExit(s, Spouse::Groom, u"2510"_s, yearItems()));
+        QVERIFY(marriage::YearBoxExit(s, Spouse::Bride, u"2513"_s, yearItems()));
         marriage::ButtonCalcAuspiceMarryClick(s);
         QCOMPARE(list(s, UsableList::Base), u"1,3,4,6,7,8,9,10,12"_s);
         QCOMPARE(s.labelusedrasee10, QString());

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "tests/TabTestSupport.h"
+
 #include "cli/Cli.h"
 #include "cli/Command.h"
 #include "gui/HandlerGuard.h"
@@ -23,19 +25,14 @@ namespace {
 const QString kProgramFolder = QStringLiteral(ZUVURUV_PROGRAM_DIR);
 
 // The tab as start-up leaves it (groom and bride 2539), in a shown window.
-struct TabFixture
+struct TabFixture : tabtest::TabScene
 {
-    QString oldCwd = QDir::currentPath();
-    QStringList errors;
-    gui::ErrorPresenter previous;
-    QWidget window;
     marriage::MarriageTab *tab = new marriage::MarriageTab(&window);
     report::PreviewWindow preview{u"FormPrintMarryAuspice"_s};
 
     explicit TabFixture(const QString &programFolder = kProgramFolder)
+        : TabScene(programFolder)
     {
-        QDir::setCurrent(programFolder);
-        previous = gui::setErrorPresenter([this](QWidget *, const QString &m) { errors << m; });
         QStringList years;
         for (int y = 2468; y <= 2599; ++y)
             years << QString::number(y);
@@ -46,14 +43,7 @@ struct TabFixture
         tab->setReportWindow(&preview);
         tab->setToday([] { return QDate(2024, 12, 14); });
         tab->setWindowCaption(u"TOVANE - Zuvuruv 2.88.0"_s);
-        tab->resize(280, 400);
-        window.show();
-        QApplication::setActiveWindow(&window);
-    }
-    ~TabFixture()
-    {
-        gui::setErrorPresenter(previous);
-        QDir::setCurrent(oldCwd);
+        show(tab);
     }
 
     void type(QComboBox *box, const QString &text)
