@@ -61,6 +61,12 @@ std::map<const char *, int> controlsOfTheMainWindow()
     std::map<const char *, int> counts;
     shell::MainWindow window;
     for (QWidget *w : window.findChildren<QWidget *>()) {
+        // The parts a list or a page control makes for itself (its line
+        // edit, drop-down, pages' stack) come with it in the bare window
+        // too; counting them again would give the bare window extra work.
+        if (QWidget *parent = w->parentWidget();
+            parent && (parent->inherits("QComboBox") || parent->inherits("QTabWidget")))
+            continue;
         for (const auto &[name, factory] : kinds()) {
             if (w->inherits(name)) {
                 ++counts[name];

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFont>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 #include <QWidget>
 
@@ -47,6 +49,18 @@ public:
     }
 };
 
+// A completer that is never used: it only stands in while a list gets its
+// line edit. It belongs to the parent, so it lives no longer than the lists.
+QCompleter *placeholderCompleter(QWidget *parent)
+{
+    static const QString name = QStringLiteral("gui_placeholderCompleter");
+    if (auto *found = parent->findChild<QCompleter *>(name, Qt::FindDirectChildrenOnly))
+        return found;
+    auto *completer = new QCompleter(parent);
+    completer->setObjectName(name);
+    return completer;
+}
+
 } // namespace
 
 QComboBox *addListBox(QWidget *parent, const QString &name, const QStringList &items,
@@ -54,9 +68,17 @@ QComboBox *addListBox(QWidget *parent, const QString &name, const QStringList &i
 {
     auto *box = new ListBox(parent);
     box->setObjectName(name);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
+    // Made editable through its own line edit, which already holds a
+    // completer (one placeholder shared by the parent's lists) and then
+    // loses it: the list neither builds a completer of its own only to
+    // drop it, nor its drop-down before it first opens. Building both for
+    // each of the window's lists was most of the start-up time.
+    auto *edit = new QLineEdit(box);
+    edit->setPalette(box->palette());
+    edit->setCompleter(placeholderCompleter(parent));
+    box->setLineEdit(edit);
     box->setCompleter(nullptr);
+    box->setInsertPolicy(QComboBox::NoInsert);
     box->addItems(items);
     box->setCurrentIndex(-1);
     box->setToolTip(hint);
