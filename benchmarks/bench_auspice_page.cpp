@@ -13,6 +13,7 @@
 #include "auspice/AuspicePage.h"
 #include "auspice/AuspiceReckoning.h"
 #include "report/Output.h"
+#include "platform/Memory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -107,6 +108,8 @@ BENCHMARK(BM_PdfInMemory)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    // As the program and the command do.
+    platform::keepFreedMemoryForReuse();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

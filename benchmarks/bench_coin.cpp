@@ -12,6 +12,7 @@
 // with.
 
 #include "coin/CoinReckoning.h"
+#include "platform/Memory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -150,6 +151,8 @@ BENCHMARK(BM_FirstSearchLoadingItsFile)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    // As the program and the command do.
+    platform::keepFreedMemoryForReuse();
     QDir::setCurrent(QStringLiteral(ZUVURUV_PROGRAM_DIR));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

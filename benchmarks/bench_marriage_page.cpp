@@ -9,6 +9,7 @@
 
 #include "marriage/MarriageReckoning.h"
 #include "report/Output.h"
+#include "platform/Memory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -87,6 +88,8 @@ BENCHMARK(BM_PdfInMemory)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    // As the program and the command do.
+    platform::keepFreedMemoryForReuse();
     QGuiApplication app(argc, argv);
     QDir::setCurrent(QStringLiteral(ZUVURUV_PROGRAM_DIR));
     benchmark::Initialize(&argc, argv);

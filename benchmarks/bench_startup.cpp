@@ -12,6 +12,7 @@
 
 #include "platform/SystemFolder.h"
 #include "shell/Program.h"
+#include "platform/Memory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -138,6 +139,8 @@ long residentKilobytes()
 
 int main(int argc, char **argv)
 {
+    // As the program and the command do.
+    platform::keepFreedMemoryForReuse();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -2,6 +2,7 @@
 
 #include "Cli.h"
 #include "platform/SystemLocale.h"
+#include "platform/Memory.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -27,6 +28,7 @@ void quietMessages(QtMsgType type, const QMessageLogContext &context, const QStr
 
 int main(int argc, char *argv[])
 {
+    platform::keepFreedMemoryForReuse();
     g_qtHandler = qInstallMessageHandler(quietMessages);
     // Pages are drawn without a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -3,11 +3,13 @@
 
 #include "Program.h"
 #include "platform/SystemFolder.h"
+#include "platform/Memory.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    platform::keepFreedMemoryForReuse();
     QApplication app(argc, argv);
     // The program finds its pictures and data beside itself, wherever it
     // was started from.
