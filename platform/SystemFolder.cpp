@@ -2,10 +2,15 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
 #include <QStandardPaths>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -21,8 +26,7 @@ QString &overriddenFolder()
 
 bool isRegularFile(const QString &path)
 {
-    const QFileInfo info(path);
-    return info.exists() && !info.isDir();
+    return fileStamp(path).has_value();
 }
 
 // An existing file in the folder whose name matches without regard to case.
@@ -84,6 +88,23 @@ private:
 
 } // namespace
 
+std::optional<FileStamp> fileStamp(const QString &path)
+{
+    if (path.isEmpty())
+        return std::nullopt;
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || S_ISDIR(st.st_mode))
+        return std::nullopt;
+    return FileStamp{qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec, qint64(st.st_size)};
+#else
+    const QFileInfo info(path);
+    if (!info.exists() || info.isDir())
+        return std::nullopt;
+    return FileStamp{info.lastModified().toMSecsSinceEpoch() * 1'000'000, info.size()};
+#endif
+}
+
 QString systemFolder()
 {
     if (!overriddenFolder().isEmpty())
@@ -118,10 +139,10 @@ QString findProgramFile(const QString &name)
     static FolderIndex index;
     const QString exact = QDir::current().filePath(name);
     // The name as given is the common case and costs one look.
-    if (!name.isEmpty() && QFileInfo(exact).isFile())
+    if (!name.isEmpty() && isRegularFile(exact))
         return exact;
-    const QString path = index.find(QDir::currentPath(), name);
-    return QFileInfo(path).isFile() ? path : QString();
+    // The index has looked at the file it gives.
+    return index.find(QDir::currentPath(), name);
 }
 
 QString searchDataFile(const QString &name)

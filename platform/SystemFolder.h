@@ -10,7 +10,22 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace platform {
+
+// When a file was last changed and how long it is: two equal stamps mean
+// the file has not changed between them.
+struct FileStamp
+{
+    qint64 modified = 0; // nanoseconds since the epoch
+    qint64 size = 0;
+    bool operator==(const FileStamp &) const = default;
+};
+
+// The stamp of the file a path names (through a link), in one look at the
+// file system; nothing when there is no such file or it is a folder.
+std::optional<FileStamp> fileStamp(const QString &path);
 
 QString systemFolder();
 

@@ -146,9 +146,16 @@ void PageRenderer::drawText(QPainter &painter, const Item &item) const
         const int wrap = item.wordWrap ? int(Qt::TextWordWrap) : 0;
         flags = int(horizontal | vertical) | wrap | Qt::TextDontClip;
         const qreal width = item.rect.width() * m_scaleX;
-        const QRectF needed = painter.boundingRect(QRectF(topLeft, QSizeF(width, 0)),
-                                                   int(horizontal | Qt::AlignTop) | wrap, item.caption);
-        box = QRectF(topLeft, QSizeF(width, std::max(item.rect.height() * m_scaleY, needed.height())));
+        qreal height = item.rect.height() * m_scaleY;
+        // The text's own height matters only where the box is filled or
+        // the text is placed by the box's height; laying it out costs as
+        // much as drawing it.
+        if (!item.transparent || vertical != Qt::AlignTop) {
+            const QRectF needed = painter.boundingRect(QRectF(topLeft, QSizeF(width, 0)),
+                                                       int(horizontal | Qt::AlignTop) | wrap, item.caption);
+            height = std::max(height, needed.height());
+        }
+        box = QRectF(topLeft, QSizeF(width, height));
     }
     if (!item.transparent)
         painter.fillRect(box, Qt::white);
@@ -188,10 +195,12 @@ void PageRenderer::drawPicture(QPainter &painter, const Item &item, const Pictur
         return;
     }
     // A PDF keeps its pictures without loss, which costs compression time
-    // for every pixel: it gets them at 300 dots per inch of their printed
-    // size, as sharp as print needs, and scales them itself.
+    // for every pixel: it gets them at 200 dots per inch of their printed
+    // size and scales them itself. The pictures print a few millimetres
+    // large, where 200 dots per inch look no different from 300 on paper,
+    // with less than half the pixels to compress.
     if (painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Pdf) {
-        constexpr qreal kPdfPictureDpi = 300;
+        constexpr qreal kPdfPictureDpi = 200;
         const QSize pictureSize(qMax(1, qRound(size.width() * kPdfPictureDpi / m_dpiX)),
                                 qMax(1, qRound(size.height() * kPdfPictureDpi / m_dpiY)));
         const QImage picture = pictureSize.width() < image.width()

@@ -3,8 +3,6 @@
 #include "Page.h"
 #include "platform/SystemFolder.h"
 
-#include <QDateTime>
-#include <QFileInfo>
 #include <QMutex>
 
 namespace report {
@@ -25,11 +23,12 @@ public:
     // colour, that colour; a null image when it cannot be read.
     std::pair<QImage, std::optional<QRgb>> decoded(const QString &path)
     {
-        const QFileInfo info(path);
-        const Stamp stamp{info.lastModified().toMSecsSinceEpoch(), info.size()};
+        const std::optional<platform::FileStamp> stamp = platform::fileStamp(path);
+        if (!stamp)
+            return {};
         const QMutexLocker lock(&m_mutex);
         auto found = m_decoded.find(path);
-        if (found != m_decoded.end() && found->stamp == stamp)
+        if (found != m_decoded.end() && found->stamp == *stamp)
             return {found->image, found->solid};
         QImage image;
         if (!image.load(path))
@@ -38,7 +37,7 @@ public:
         for (auto it = m_scaled.begin(); it != m_scaled.end();)
             it = it.key().first == path ? m_scaled.erase(it) : std::next(it);
         const std::optional<QRgb> solid = solidColour(image);
-        m_decoded.insert(path, {stamp, image, solid});
+        m_decoded.insert(path, {*stamp, image, solid});
         return {image, solid};
     }
 
@@ -55,15 +54,9 @@ public:
     }
 
 private:
-    struct Stamp
-    {
-        qint64 modified;
-        qint64 size;
-        bool operator==(const Stamp &) const = default;
-    };
     struct Decoded
     {
-        Stamp stamp;
+        platform::FileStamp stamp;
         QImage image;
         std::optional<QRgb> solid;
     };

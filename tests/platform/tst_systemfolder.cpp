@@ -83,6 +83,33 @@ private slots:
         QCOMPARE(platform::systemFilePath(u"New.ini"_s), system + u"/New.ini"_s);
     }
 
+    // The stamp tells a rewritten file from the one seen before, even one
+    // of the same length; a link has its file's stamp; a folder or nothing
+    // has none.
+    void fileStampFollowsTheFile()
+    {
+        const QDir root(m_root.path());
+        const QString path = root.filePath(u"elsewhere/stamped.bin"_s);
+        const auto write = [&](const QByteArray &bytes) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(bytes);
+        };
+        write("first");
+        const auto first = platform::fileStamp(path);
+        QVERIFY(first);
+        QCOMPARE(first->size, 5);
+        QCOMPARE(platform::fileStamp(path), first);
+        QThread::msleep(20); // past the file system's clock tick
+        write("other");
+        QVERIFY(platform::fileStamp(path) != first);
+        QVERIFY(QFile::link(path, root.filePath(u"elsewhere/link.bin"_s)));
+        QCOMPARE(platform::fileStamp(root.filePath(u"elsewhere/link.bin"_s)), platform::fileStamp(path));
+        QVERIFY(!platform::fileStamp(root.filePath(u"elsewhere"_s)));
+        QVERIFY(!platform::fileStamp(root.filePath(u"elsewhere/missing.bin"_s)));
+        QVERIFY(!platform::fileStamp(QString()));
+    }
+
     void defaultSystemFolderIsTheFamilysOwn()
     {
         platform::setSystemFolder(QString());
