@@ -201,8 +201,10 @@ void PageRenderer::drawPicture(QPainter &painter, const Item &item, const Pictur
     // with less than half the pixels to compress.
     if (painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Pdf) {
         constexpr qreal kPdfPictureDpi = 200;
-        const QSize pictureSize(qMax(1, qRound(size.width() * kPdfPictureDpi / m_dpiX)),
-                                qMax(1, qRound(size.height() * kPdfPictureDpi / m_dpiY)));
+        // From the item's own size, not its rounded place: items of one
+        // size share one scaled picture, and the PDF embeds it once.
+        const QSize pictureSize(qMax(1, qRound(target.width() * kPdfPictureDpi / m_dpiX)),
+                                qMax(1, qRound(target.height() * kPdfPictureDpi / m_dpiY)));
         const QImage picture = pictureSize.width() < image.width()
                                    ? pictures.scaledPicture(item.pictureName, pictureSize)
                                    : image;

@@ -257,6 +257,23 @@ private slots:
         QCOMPARE(redPixels(*after), 0);
     }
 
+    // A picture larger than the PDF needs is scaled for the item's size,
+    // not for its rounded place: items of one size wherever they lie share
+    // one embedded picture.
+    void itemsOfOneSizeShareOneScaledPicture()
+    {
+        QVERIFY(reporttest::quarters(400, 400, 96, {Qt::red, Qt::green, Qt::blue, Qt::black})
+                    .save(path(u"large.bmp"_s), "BMP"));
+        Page page;
+        for (int i = 0; i < 10; ++i)
+            page.addPicture(u"large%1"_s.arg(i), QRectF(10.37 + 20.29 * i, 10.41 + 7.13 * i, 16.3, 17.1),
+                            u"large.bmp"_s);
+        const QString pdf = path(u"large.pdf"_s);
+        QCOMPARE(report::writePdf(page, pdf), std::nullopt);
+        const QString written = QString::fromLatin1(contents(pdf));
+        QCOMPARE(written.count(QRegularExpression(u"/Subtype\\s*/Image\\b"_s)), 1);
+    }
+
     // A PDF that cannot be written whole (a full disk) leaves the earlier
     // file as it was and says so.
     void aPdfThatCannotBeWrittenWholeKeepsTheOldFile()
