@@ -90,6 +90,9 @@ int main(int argc, char **argv)
 {
     // As the program and the command do.
     platform::keepFreedMemoryForReuse();
+    // Pages need no screen: it runs without a display too.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QDir::setCurrent(QStringLiteral(ZUVURUV_PROGRAM_DIR));
     benchmark::Initialize(&argc, argv);
