@@ -113,10 +113,7 @@ AuspiceTab::AuspiceTab(QWidget *parent)
     });
     gui::onLeave(m_year, [this] {
         readInputs();
-        QStringList items;
-        for (int i = 0; i < m_year->count(); ++i)
-            items << m_year->itemText(i);
-        return ComboBoxBudhaYearProcessExit(m_state, items);
+        return ComboBoxBudhaYearProcessExit(m_state, gui::listItems(m_year));
     });
     connect(m_calculate, &QPushButton::clicked, this,
             gui::guarded(this, [this] { ButtoncalculateauspiceClick(); }));

@@ -14,12 +14,11 @@
 #include "auspice/AuspicePage.h"
 #include "auspice/AuspiceReckoning.h"
 #include "report/Output.h"
-#include "platform/Memory.h"
+#include "PageBenchmarkMain.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QDir>
-#include <QGuiApplication>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -122,14 +121,5 @@ BENCHMARK(BM_PdfInMemory)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    // As the program and the command do.
-    platform::keepFreedMemoryForReuse();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    QDir::setCurrent(QStringLiteral(ZUVURUV_PROGRAM_DIR));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runPageBenchmarks(argc, argv);
 }

@@ -10,9 +10,9 @@
 // Runs on the offscreen platform with the program's own data; the settings
 // go to a temporary system folder.
 
+#include "platform/Memory.h"
 #include "platform/SystemFolder.h"
 #include "shell/Program.h"
-#include "platform/Memory.h"
 
 #include <benchmark/benchmark.h>
 

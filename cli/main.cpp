@@ -1,8 +1,8 @@
 // zuvuruv-cli: the program's reckonings from the command line (Cli.h).
 
 #include "Cli.h"
-#include "platform/SystemLocale.h"
 #include "platform/Memory.h"
+#include "platform/SystemLocale.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -2,8 +2,8 @@
 // window and run the event loop until it closes.
 
 #include "Program.h"
-#include "platform/SystemFolder.h"
 #include "platform/Memory.h"
+#include "platform/SystemFolder.h"
 
 #include <QApplication>
 

@@ -3,6 +3,7 @@
 #include "ProgramFolderFixture.h"
 #include "auspice/AuspiceTab.h"
 #include "coin/CoinTab.h"
+#include "gui/Controls.h"
 #include "marriage/MarriageTab.h"
 #include "platform/IniFile.h"
 #include "shell/MainWindow.h"
@@ -15,14 +16,6 @@ using namespace Qt::StringLiterals;
 using platform::IniFile;
 
 namespace {
-
-QStringList items(const QComboBox *box)
-{
-    QStringList list;
-    for (int i = 0; i < box->count(); ++i)
-        list << box->itemText(i);
-    return list;
-}
 
 QString ownSetting(const QString &section, const QString &key)
 {
@@ -43,7 +36,7 @@ QStringList snapshot(shell::MainWindow &w)
     for (const auto &field : marriage::MarriageState::fields())
         s << field.name.toString() + u'=' + w.marriageTab()->state().*field.member;
     for (QComboBox *box : w.findChildren<QComboBox *>())
-        s << box->objectName() + u'=' + box->currentText() + u'|' + items(box).join(u',');
+        s << box->objectName() + u'=' + box->currentText() + u'|' + gui::listItems(box).join(u',');
     for (QLabel *label : w.findChildren<QLabel *>())
         s << label->objectName() + u'=' + label->text() + u'|' + label->toolTip();
     s << w.shellState().LabelFirstStart;
@@ -80,7 +73,7 @@ private slots:
         auto *boy = w.marriageTab()->comboBoxYearBoy();
         auto *girl = w.marriageTab()->comboBoxYearGirl();
         for (QComboBox *box : {yy, work, boy, girl})
-            QCOMPARE(items(box), years);
+            QCOMPARE(gui::listItems(box), years);
         QCOMPARE(yy->currentText(), u"2547"_s);
         QCOMPARE(work->currentText(), u"2547"_s);
         QCOMPARE(boy->currentText(), u"2517"_s);
