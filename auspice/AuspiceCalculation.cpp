@@ -116,9 +116,40 @@ void CalculateAuspice(AuspiceState &state, const QDate &today)
             zodiac::AddCannotUsedCode(state, n);
     }
 
-    // Stars of the year and of this and the next three months.
+    // Stars of the year and of this and the next three months; the palace
+    // the year's star 5 flies to.
     state.Labelyearstar = YearStar(state.ComboBoxBudhaYearProcess, today.month());
     SetMonthStars(state, today.month());
+    state.Labelwarning5 = Star5Palace(state.Labelyearstar);
+}
+
+const QList<YearStarCell> &YearStarCells()
+{
+    static const QList<YearStarCell> cells{
+        {u"QRLabelyearstar1"_s, u"Center"_s, 1, 1}, {u"QRLabelyearstar2"_s, u"315"_s, 2, 2},
+        {u"QRLabelyearstar3"_s, u"270"_s, 2, 1},    {u"QRLabelyearstar4"_s, u"45"_s, 0, 2},
+        {u"QRLabelyearstar5"_s, u"180"_s, 1, 0},    {u"QRLabelyearstar6"_s, u"0"_s, 1, 2},
+        {u"QRLabelyearstar7"_s, u"225"_s, 2, 0},    {u"QRLabelyearstar8"_s, u"90"_s, 0, 1},
+        {u"QRLabelyearstar9"_s, u"135"_s, 0, 0},
+    };
+    return cells;
+}
+
+QStringList YearStarsOfCells(const QString &yearStar)
+{
+    QStringList stars{yearStar};
+    while (stars.size() < YearStarCells().size()) {
+        QString next;
+        zodiac::NextStar(stars.last(), next);
+        stars << next;
+    }
+    return stars;
+}
+
+QString Star5Palace(const QString &yearStar)
+{
+    const qsizetype cell = YearStarsOfCells(yearStar).indexOf(u"5"_s);
+    return cell < 0 ? QString() : YearStarCells().at(cell).palace;
 }
 
 } // namespace auspice

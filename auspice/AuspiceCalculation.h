@@ -7,6 +7,8 @@
 #include "AuspiceState.h"
 
 #include <QDate>
+#include <QList>
+#include <QStringList>
 
 namespace auspice {
 
@@ -23,5 +25,23 @@ QString YearStar(const QString &buddhistYear, int month);
 
 // The month stars and the numbers of the three months after `month`.
 void SetMonthStars(AuspiceState &state, int month);
+
+// The nine year-star cells of the page: its item, the palace's degree and
+// the grid cell, in the order the stars fly through them.
+struct YearStarCell
+{
+    QString item;
+    QString palace;
+    int column;
+    int row;
+};
+const QList<YearStarCell> &YearStarCells();
+
+// The star of each cell, from the year star in the first.
+QStringList YearStarsOfCells(const QString &yearStar);
+
+// The palace of the cell the first star 5 lands in (Labelwarning5), or
+// the empty text when no cell gets a 5.
+QString Star5Palace(const QString &yearStar);
 
 } // namespace auspice

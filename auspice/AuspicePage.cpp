@@ -289,45 +289,24 @@ void addDynamicItems(Page &page)
 
 } // namespace
 
-const QList<YearStarCell> &YearStarCells()
-{
-    static const QList<YearStarCell> cells{
-        {u"QRLabelyearstar1"_s, u"Center"_s, 1, 1}, {u"QRLabelyearstar2"_s, u"315"_s, 2, 2},
-        {u"QRLabelyearstar3"_s, u"270"_s, 2, 1},    {u"QRLabelyearstar4"_s, u"45"_s, 0, 2},
-        {u"QRLabelyearstar5"_s, u"180"_s, 1, 0},    {u"QRLabelyearstar6"_s, u"0"_s, 1, 2},
-        {u"QRLabelyearstar7"_s, u"225"_s, 2, 0},    {u"QRLabelyearstar8"_s, u"90"_s, 0, 1},
-        {u"QRLabelyearstar9"_s, u"135"_s, 0, 0},
-    };
-    return cells;
-}
-
 report::Page NewAuspicePage()
 {
     Page page(report::Unit::Pixels96);
     addStaticItems(page);
+    const std::size_t firstDynamic = page.items().size();
     addDynamicItems(page);
+    page.markDynamicFrom(firstDynamic);
     return page;
 }
 
-const QStringList &DynamicAuspiceItems()
-{
-    static const QStringList names = [] {
-        Page statics(report::Unit::Pixels96);
-        addStaticItems(statics);
-        QStringList all;
-        const Page page = NewAuspicePage();
-        for (const report::Item &item : page.items()) {
-            if (!statics.item(item.name))
-                all << item.name;
-        }
-        return all;
-    }();
-    return names;
-}
+namespace {
 
-void FillAuspicePage(Page &page, AuspiceState &state, const PrintContext &context)
+// The fill's steps, in the order the page is filled; each reads the state
+// only.
+
+// 1. Blank pictures, empty stars.
+void clearPictures(Page &page)
 {
-    // 1. Blank pictures, empty stars.
     for (Direction d : zodiac::kDirections) {
         for (int slot = 1; slot <= 2; ++slot) {
             for (const Column &c : codeColumns()) {
@@ -355,15 +334,22 @@ void FillAuspicePage(Page &page, AuspiceState &state, const PrintContext &contex
         page.setCaption(listName("QRLabelStar", k), QString());
         page.setCaption(listName("QRLabelStarC", k), QString());
     }
+}
 
-    // 2. Degrees, persons, year.
+// 2. Degrees, persons, year.
+void fillInputs(Page &page, const AuspiceState &state)
+{
     for (Direction d : zodiac::kDirections)
         page.setCaption(u"QRLabelaspect"_s + ViewOf(d).name.toString(), state.*ViewOf(d).degreeHolder);
     page.setCaption(u"QRLabelperson1"_s, state.ComboBoxperson1);
     page.setCaption(u"QRLabelperson2"_s, state.ComboBoxperson2);
     page.setCaption(u"QRLabelYearProcess"_s, state.ComboBoxYearProcess);
+}
 
-    // 3. Direction slots; an empty slot gets no marks and no pictures.
+// 3. Direction slots; an empty slot gets no marks and no pictures. 4. The
+// sector pictures.
+void fillDirections(Page &page, const AuspiceState &state)
+{
     for (Direction d : zodiac::kDirections) {
         const int n = static_cast<int>(d) + 1;
         for (int slot = 1; slot <= 2; ++slot) {
@@ -377,18 +363,18 @@ void FillAuspicePage(Page &page, AuspiceState &state, const PrintContext &contex
             page.setCaption(u"QRLabelBack%1"_s.arg(n), slot == 1 ? QString() : u"เอียงหน้า"_s);
             for (const Column &c : codeColumns()) {
                 if (!c.kind.isEmpty())
-                    fillColumn(page, directionColumn(c.kind, d, slot),
-                               directionCode(state, c, d, slot));
+                    fillColumn(page, directionColumn(c.kind, d, slot), directionCode(state, c, d, slot));
             }
         }
     }
-
-    // 4. Sector pictures.
     for (Direction d : zodiac::kDirections)
         page.setPicture(u"QRImageaspect"_s + ViewOf(d).name.toString(),
                         zodiac::GetDirectionPictureName(state.*ViewOf(d).degreeHolder));
+}
 
-    // 5. Persons and the year of the work.
+// 5. Persons and the year of the work.
+void fillPersonsAndYear(Page &page, const AuspiceState &state)
+{
     const QString personCodes[2][3] = {
         {state.Labelcodeperson1, state.Labelclashcodeperson1, state.labelevilreturntreasurycodeperson1},
         {state.Labelcodeperson2, state.Labelclashcodeperson2, state.labelevilreturntreasurycodeperson2}};
@@ -412,11 +398,12 @@ void FillAuspicePage(Page &page, AuspiceState &state, const PrintContext &contex
         fillColumn(page, yearColumn(0), state.LabelcodeYearProcess);
         fillColumn(page, yearColumn(1), state.LabelclashcodeYearProcess);
     }
+}
 
-    // 6. The usable and forbidden rows: a slot that holds a branch (not its
-    // placeholder, which begins with "l") fills its column.
-    const auto &canUsed = zodiac::CanUsedSlots();
-    const auto &cannotUsed = zodiac::CannotUsedSlots();
+// 6. The usable and forbidden rows: a slot that holds a branch (not its
+// placeholder, which begins with "l") fills its column.
+void fillUsableRows(Page &page, const AuspiceState &state)
+{
     const auto fillListRow = [&](const auto &listSlots, const char *picture, const char *number,
                                  const char *mark) {
         for (int k = 1; k <= 12; ++k) {
@@ -430,13 +417,17 @@ void FillAuspicePage(Page &page, AuspiceState &state, const PrintContext &contex
         }
     };
     page.setCaption(u"QRLabelUseAuspice4Tid"_s, QString());
-    fillListRow(canUsed, "QRImageCanuse", "QRImageCanusenumber", "QRLabelCodeCanuse");
+    fillListRow(zodiac::CanUsedSlots(), "QRImageCanuse", "QRImageCanusenumber", "QRLabelCodeCanuse");
     if (state.Labelcanused1.toLower().startsWith(u'l'))
         page.setCaption(u"QRLabelUseAuspice4Tid"_s,
                         u"ไม่มี   *** ให้ใช้ฤกษ์ 4 ทิศ ( ฤกษ์ปลอดภัย )  แทน ***"_s);
-    fillListRow(cannotUsed, "QRImageCannotuse", "QRImageCannotusenumber", "QRLabelCodeCannotuse");
+    fillListRow(zodiac::CannotUsedSlots(), "QRImageCannotuse", "QRImageCannotusenumber", "QRLabelCodeCannotuse");
+}
 
-    // 7. The universal element and its row of twelve.
+// 7. The universal element and its row of twelve; returns the row's
+// branches.
+QStringList fillUniversalElement(Page &page, const AuspiceState &state)
+{
     page.setCaption(u"QRLabelUniversalElement"_s, state.LabelRasriUniversalElement);
     const QStringList elementNames{u"ดิน"_s, u"ทอง"_s, u"น้ำ"_s, u"ไม้"_s, u"ไฟ"_s};
     const QStringList elementPictures{u"ground.bmp"_s, u"gold.bmp"_s, u"water.bmp"_s, u"wood.bmp"_s,
@@ -454,8 +445,12 @@ void FillAuspicePage(Page &page, AuspiceState &state, const PrintContext &contex
         const bool usable = zodiac::IsCodeUsable(state, b).toLower() == u"yes"_s;
         page.setPicture(listName("QRImageCCyn", k), usable ? u"ok.BMP"_s : u"no.BMP"_s);
     }
+    return rowBranches;
+}
 
-    // 8. Statuses and the summary of the directions.
+// 8. Statuses and the summary of the directions.
+void fillStatuses(Page &page, const AuspiceState &state)
+{
     for (Direction d : zodiac::kDirections)
         page.setCaption(u"QRLabelaspect"_s + ViewOf(d).name.toString() + u"status"_s,
                         state.*ViewOf(d).status);
@@ -471,38 +466,30 @@ void FillAuspicePage(Page &page, AuspiceState &state, const PrintContext &contex
     if (!summary.isEmpty())
         summary += u" ***"_s;
     page.setCaption(u"QRLabelTidTodToy"_s, summary);
+}
 
-    // 9. Today's date with the Buddhist year.
-    QString buddhistYear;
-    zodiac::CurrentBuddhistYear(context.today, buddhistYear);
-    page.setCaption(u"QRLabelcurrentdate"_s, report::dateLine(context, buddhistYear));
-
-    // 10–11. Year stars; the first 5 is red and names its palace.
+// 10–11. Year stars; the first 5 is red.
+void fillYearStars(Page &page, const AuspiceState &state)
+{
     page.setCaption(u"QRLabelnumberyearstar"_s, u"ดาวปีจร "_s + state.ComboBoxBudhaYearProcess);
-    QString star = state.Labelyearstar;
-    bool redDone = false;
-    for (const YearStarCell &cell : YearStarCells()) {
-        if (&cell != &YearStarCells().first()) {
-            QString next;
-            zodiac::NextStar(star, next);
-            star = next;
-        }
-        page.setCaption(cell.item, star);
-        page.setColour(cell.item, Qt::black);
-        if (!redDone && star == u"5"_s) {
-            page.setColour(cell.item, kRed);
-            state.Labelwarning5 = cell.palace;
-            redDone = true;
-        }
+    const QStringList stars = YearStarsOfCells(state.Labelyearstar);
+    const qsizetype red = stars.indexOf(u"5"_s);
+    for (qsizetype i = 0; i < stars.size(); ++i) {
+        const YearStarCell &cell = YearStarCells().at(i);
+        page.setCaption(cell.item, stars.at(i));
+        page.setColour(cell.item, i == red ? kRed : Qt::black);
     }
+}
 
-    // 12–13. Stars on a usable branch that is a person's demon.
+// 12–13. Stars on a usable branch that is a person's demon.
+void fillDemonStars(Page &page, const AuspiceState &state, const QStringList &rowBranches)
+{
     const auto isDemon = [&state](const QString &b) {
         return b == state.labelevilreturntreasurycodeperson1 || b == state.labelevilreturntreasurycodeperson2;
     };
     QStringList usableCodes;
     for (int k = 1; k <= 12; ++k) {
-        const QString &code = state.*canUsed[k - 1].member;
+        const QString &code = state.*zodiac::CanUsedSlots()[k - 1].member;
         usableCodes << code;
         if (isDemon(code))
             page.setCaption(listName("QRLabelStar", k), u"*"_s);
@@ -514,10 +501,13 @@ void FillAuspicePage(Page &page, AuspiceState &state, const PrintContext &contex
             page.setPicture(listName("QRImageCCyn", k), u"OS0.bmp"_s);
         }
     }
+}
 
-    // 14. Month stars.
+// 14. Month stars.
+void fillMonthStars(Page &page, const AuspiceState &state, const QDate &today)
+{
     QString monthName;
-    zodiac::MonthCodeToName(u"%1"_s.arg(context.today.month(), 2, 10, QLatin1Char('0')), monthName);
+    zodiac::MonthCodeToName(u"%1"_s.arg(today.month(), 2, 10, QLatin1Char('0')), monthName);
     page.setCaption(u"QRLabelmonthnamestarcurrent"_s, monthName);
     page.setCaption(u"QRLabelmonthstarcurrent"_s, state.Labelmonthstar1);
     const QString nextMonths[] = {state.Labelnextmonthstar1, state.Labelnextmonthstar2, state.Labelnextmonthstar3};
@@ -528,32 +518,37 @@ void FillAuspicePage(Page &page, AuspiceState &state, const PrintContext &contex
         page.setCaption(u"QRLabelmonthnamestarcurrentnext%1"_s.arg(i + 1), name);
         page.setCaption(u"QRLabelmonthstarcurrentnext%1"_s.arg(i + 1), nextStars[i]);
     }
+}
 
-    // 15. The star-5 warning for the perform direction: 22.4 below the
-    // palace and 22.5 above it; north only 22.4 either way.
+// 15. The star-5 warning for the perform direction: 22.4 below the
+// palace and 22.5 above it; north only 22.4 either way.
+void fillStar5Warning(Page &page, const AuspiceState &state)
+{
     page.setCaption(u"QRLabelwarning5"_s, QString());
-    if (state.Labelwarning5 != u"Center"_s && !state.Labelwarning5.isEmpty()) {
-        const long long w = zodiac::StrToInt(state.Labelwarning5) * 10LL;
-        const QString &d = state.ComboBoxaspectperform;
-        const bool hit = w == 0 ? (inTenths(d, 3376, 3600) || inTenths(d, 0, 224))
-                                : inTenths(d, w - 224, w + 225);
-        if (hit)
-            page.setCaption(u"QRLabelwarning5"_s,
-                            u"*** ทิศกระทำการกระทบดาวเบญจภูติ ( ดาว 5 ) แก้ไขโดย ให้ราดน้ำ 5 ขันก่อนกระทบ ***"_s);
-    }
+    if (state.Labelwarning5 == u"Center"_s || state.Labelwarning5.isEmpty())
+        return;
+    const long long w = zodiac::StrToInt(state.Labelwarning5) * 10LL;
+    const QString &d = state.ComboBoxaspectperform;
+    const bool hit = w == 0 ? (inTenths(d, 3376, 3600) || inTenths(d, 0, 224)) : inTenths(d, w - 224, w + 225);
+    if (hit)
+        page.setCaption(u"QRLabelwarning5"_s,
+                        u"*** ทิศกระทำการกระทบดาวเบญจภูติ ( ดาว 5 ) แก้ไขโดย ให้ราดน้ำ 5 ขันก่อนกระทบ ***"_s);
+}
 
-    // 16. The nobleman branches of the year's stem.
+// 16. The nobleman branches of the year's stem.
+void fillNoblemen(Page &page, const AuspiceState &state)
+{
     QString noble1, noble2;
     zodiac::GetTangeigjueningLang1(state.LabelRasibonYearProcess, noble1);
     zodiac::GetTangeigjueningLang2(state.LabelRasibonYearProcess, noble2);
     page.setPicture(u"QRImagetangeigjueninglang1"_s, u"BS"_s + noble1 + u".BMP"_s);
     page.setPicture(u"QRImagetangeigjueninglang2"_s, u"BS"_s + noble2 + u".BMP"_s);
+}
 
-    // 17. The credit line built from the window's title.
-    page.setCaption(u"QRLabelCredit1"_s, u"พิมพ์จาก "_s + context.windowCaption);
-
-    // 18. Exempt zones: a typed degree beyond the ordinary edge zone at 135
-    // or 315 shows no slot-1 branch or clash and no lean labels.
+// 18. Exempt zones: a typed degree beyond the ordinary edge zone at 135
+// or 315 shows no slot-1 branch or clash and no lean labels.
+void clearExemptZones(Page &page, const AuspiceState &state)
+{
     for (Direction d : zodiac::kDirections) {
         const QString &typed = state.*ViewOf(d).edit;
         if (!(inTenths(typed, 3156, 3225) || inTenths(typed, 1356, 1425)))
@@ -564,6 +559,33 @@ void FillAuspicePage(Page &page, AuspiceState &state, const PrintContext &contex
         clearColumn(page, directionColumn(QString(), d, 1));
         clearColumn(page, directionColumn(u"clash"_s, d, 1));
     }
+}
+
+} // namespace
+
+void FillAuspicePage(Page &page, const AuspiceState &state, const PrintContext &context)
+{
+    clearPictures(page);
+    fillInputs(page, state);
+    fillDirections(page, state);
+    fillPersonsAndYear(page, state);
+    fillUsableRows(page, state);
+    const QStringList rowBranches = fillUniversalElement(page, state);
+    fillStatuses(page, state);
+
+    // 9. Today's date with the Buddhist year.
+    QString buddhistYear;
+    zodiac::CurrentBuddhistYear(context.today, buddhistYear);
+    page.setCaption(u"QRLabelcurrentdate"_s, report::dateLine(context, buddhistYear));
+
+    fillYearStars(page, state);
+    fillDemonStars(page, state, rowBranches);
+    fillMonthStars(page, state, context.today);
+    fillStar5Warning(page, state);
+    fillNoblemen(page, state);
+    // 17. The credit line built from the window's title.
+    page.setCaption(u"QRLabelCredit1"_s, u"พิมพ์จาก "_s + context.windowCaption);
+    clearExemptZones(page, state);
 }
 
 } // namespace auspice

@@ -32,7 +32,7 @@ private:
 
 } // namespace
 
-report::Page BuildAuspicePage(AuspiceState &state, const PrintContext &context)
+report::Page BuildAuspicePage(const AuspiceState &state, const PrintContext &context)
 {
     report::Page page = NewAuspicePage();
     FillAuspicePage(page, state, context);

@@ -25,6 +25,6 @@ namespace auspice {
 report::Page RunAuspiceReckoning(AuspiceState &state, const PrintContext &context);
 
 // The page of the state as it stands (the print step alone).
-report::Page BuildAuspicePage(AuspiceState &state, const PrintContext &context);
+report::Page BuildAuspicePage(const AuspiceState &state, const PrintContext &context);
 
 } // namespace auspice

@@ -60,8 +60,8 @@ void BM_WholeRun(benchmark::State &state)
     for (auto _ : state) {
         auspice::AuspiceState s = acceptedInputs();
         const report::Page page = auspice::RunAuspiceReckoning(s, context());
-        const std::optional<QByteArray> pdf = report::renderPdf(page);
-        size = pdf ? pdf->size() : 0;
+        QByteArray pdf;
+        size = report::renderPdf(page, pdf) ? 0 : pdf.size();
     }
     state.counters["pdf_kB"] = double(size) / 1000;
 }
@@ -110,8 +110,8 @@ void BM_PdfInMemory(benchmark::State &state)
     const report::Page page = auspice::RunAuspiceReckoning(s, context());
     qsizetype size = 0;
     for (auto _ : state) {
-        const std::optional<QByteArray> pdf = report::renderPdf(page);
-        size = pdf ? pdf->size() : 0;
+        QByteArray pdf;
+        size = report::renderPdf(page, pdf) ? 0 : pdf.size();
     }
     state.counters["pdf_kB"] = double(size) / 1000;
 }

@@ -22,19 +22,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Start
-{
-    QString year;
-    QString month; // long item
-    QString day;
-};
+using Start = coin::StartDate;
 
 const QList<Start> &starts()
 {
-    static const QList<Start> list{{u"2548"_s, u"01 = มกราคม"_s, u"01"_s},
-                                   {u"2569"_s, u"12 = ธันวาคม"_s, u"15"_s},
-                                   {u"2530"_s, u"06 = มิถุนายน"_s, u"30"_s},
-                                   {u"2580"_s, u"02 = กุมภาพันธ์"_s, u"28"_s}};
+    static const QList<Start> list{{2548, 1, 1}, {2569, 12, 15}, {2530, 6, 30}, {2580, 2, 28}};
     return list;
 }
 
@@ -48,18 +40,6 @@ QList<std::pair<int, int>> pairs()
         }
     }
     return all;
-}
-
-coin::CoinState chosen(const Start &start, int stem, int branch)
-{
-    coin::CoinState s;
-    s.ComboBoxYY = start.year;
-    s.ComboBoxMM = start.month;
-    s.ComboBoxDD = start.day;
-    coin::SetStem(s, stem);
-    coin::SetBranch(s, branch);
-    s.pairReady = true;
-    return s;
 }
 
 calendar::CalendarData &loadedCalendar()
@@ -80,15 +60,15 @@ void BM_WarmSearch(benchmark::State &state)
     context.calendar = &data;
     const auto all = pairs();
     {
-        coin::CoinState s = chosen(starts().at(0), 1, 1);
-        coin::ButtonCalAuspiceCoinClick(s, context);
+        coin::CoinState s;
+        coin::RunCoinReckoning(s, 1, 1, starts().at(0), context);
     }
     qsizetype searches = 0;
     for (auto _ : state) {
         for (const Start &start : starts()) {
             for (const auto &[stem, branch] : all) {
-                coin::CoinState s = chosen(start, stem, branch);
-                coin::ButtonCalAuspiceCoinClick(s, context);
+                coin::CoinState s;
+                coin::RunCoinReckoning(s, stem, branch, start, context);
                 benchmark::DoNotOptimize(s.LabelAuspiceCoin6);
             }
             searches += all.size();
@@ -110,9 +90,11 @@ void BM_ReadExaminedLines(benchmark::State &state)
         for (const auto &[stem, branch] : pairs()) {
             qsizetype days = 0;
             context.daysExamined = &days;
-            coin::CoinState s = chosen(start, stem, branch);
-            coin::ButtonCalAuspiceCoinClick(s, context);
-            ranges.append({data.FindCalendarDay(start.year, s.ComboBoxMM.left(2), start.day), days});
+            coin::CoinState s;
+            coin::RunCoinReckoning(s, stem, branch, start, context);
+            ranges.append({data.FindCalendarDay(QString::number(start.year), u"%1"_s.arg(start.month, 2, 10, QLatin1Char('0')),
+                                                u"%1"_s.arg(start.day, 2, 10, QLatin1Char('0'))),
+                           days});
         }
     }
     qsizetype read = 0;
@@ -140,8 +122,8 @@ void BM_FirstSearchLoadingItsFile(benchmark::State &state)
         data.ReadCalendarIndex();
         coin::SearchContext context;
         context.calendar = &data;
-        coin::CoinState s = chosen(starts().at(0), 1, 1);
-        coin::ButtonCalAuspiceCoinClick(s, context);
+        coin::CoinState s;
+        coin::RunCoinReckoning(s, 1, 1, starts().at(0), context);
         benchmark::DoNotOptimize(s.LabelAuspiceCoin6);
     }
 }

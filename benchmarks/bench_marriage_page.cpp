@@ -77,7 +77,8 @@ void BM_PdfInMemory(benchmark::State &state)
     marriage::MarriageState s = acceptedInputs();
     const report::Page page = marriage::RunMarriageReckoning(s, kContext);
     for (auto _ : state) {
-        const std::optional<QByteArray> pdf = report::renderPdf(page);
+        QByteArray pdf;
+        benchmark::DoNotOptimize(report::renderPdf(page, pdf));
         benchmark::DoNotOptimize(pdf);
     }
 }

@@ -64,7 +64,7 @@ std::optional<Refusal> applyInputs(auspice::AuspiceState &state, const Options &
 
 QJsonObject auspiceReportJson(const report::Page &page)
 {
-    QJsonObject items = pageItemsJson(page, auspice::DynamicAuspiceItems());
+    QJsonObject items = pageItemsJson(page);
     for (const auspice::YearStarCell &cell : auspice::YearStarCells()) {
         const bool red = page.item(cell.item)->colour == QColor(Qt::red);
         items.insert(cell.item + u".color"_s, red ? u"red"_s : u"normal"_s);

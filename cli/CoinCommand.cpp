@@ -75,6 +75,29 @@ int runCoin(const QStringList &args, const Environment &env, QTextStream &out, Q
     if (const auto failed = readYearList(folder, env, calendarData, years, err))
         return *failed;
 
+    // The start date as the tab's boxes take it: the year an item of the
+    // year list, the month its long item, the day "01" … "31".
+    const QString year = options.value(u"--year"_s);
+    const QString month = options.value(u"--month"_s);
+    const QString day = options.value(u"--day"_s);
+    const std::optional<int> monthNumber = month.size() == 2 && month.front().isDigit()
+                                               ? plainNumber(month.mid(month.front() == u'0' ? 1 : 0), 1, 12)
+                                               : std::nullopt;
+    const auto accepted = coin::AcceptStartDate(
+        day, monthNumber ? zodiac::MonthComboItems().at(*monthNumber - 1) : QString(), year, years);
+    if (const auto *refused = std::get_if<coin::DateBox>(&accepted)) {
+        switch (*refused) {
+        case coin::DateBox::Day:
+            return refuse(err, {u"--day"_s, u"\"%1\" is not a day 01 … 31"_s.arg(day)});
+        case coin::DateBox::Month:
+            return refuse(err, {u"--month"_s, u"\"%1\" is not a month 01 … 12"_s.arg(month)});
+        case coin::DateBox::Year:
+            return refuse(err, {u"--year"_s, u"\"%1\" is not a year of the list (%2 … %3)"_s.arg(
+                                                 year, years.value(0), years.isEmpty() ? QString() : years.last())});
+        }
+    }
+    const coin::StartDate start = std::get<coin::StartDate>(accepted);
+
     coin::SearchContext context;
     context.calendar = &calendarData;
     context.today = call.today;
@@ -83,28 +106,22 @@ int runCoin(const QStringList &args, const Environment &env, QTextStream &out, Q
     };
     try {
         coin::CoinState state;
-        state.ComboBoxYY = options.value(u"--year"_s);
-        if (!coin::DateBoxExit(state, state.ComboBoxYY, years, context))
-            return refuse(err, {u"--year"_s, u"\"%1\" is not a year of the list (%2 … %3)"_s.arg(
-                                                 state.ComboBoxYY, years.value(0),
-                                                 years.isEmpty() ? QString() : years.last())});
-        const QString month = options.value(u"--month"_s);
-        const QStringList &months = zodiac::MonthComboItems();
-        state.ComboBoxMM = month.size() == 2 ? months.value(month.toInt() - 1) : QString();
-        if (!month.front().isDigit() || !coin::DateBoxExit(state, state.ComboBoxMM, months, context))
-            return refuse(err, {u"--month"_s, u"\"%1\" is not a month 01 … 12"_s.arg(month)});
-        state.ComboBoxDD = options.value(u"--day"_s);
-        if (!coin::DateBoxExit(state, state.ComboBoxDD, coin::DayItems(), context))
-            return refuse(err, {u"--day"_s, u"\"%1\" is not a day 01 … 31"_s.arg(state.ComboBoxDD)});
-
-        coin::SetStem(state, *stem);
-        coin::StemChosen(state, context);
-        coin::SetBranch(state, *branch);
-        coin::BranchChosen(state, context);
+        const coin::CoinRun run = coin::RunCoinReckoning(state, *stem, *branch, start, context);
+        // Without its calendar file the search found nothing: no envelope.
+        if (run.end == coin::SearchEnd::NoDataFile) {
+            return fail(err, run.fileName.isEmpty()
+                                 ? u"no calendar file of the index HOROSCOPE.INI covers the year %1"_s.arg(start.year)
+                                 : u"the calendar file \"%1\" could not be read"_s.arg(run.fileName));
+        }
+        if (run.end == coin::SearchEnd::StartNotInData) {
+            return fail(err, u"the calendar data has no line for the start date %1-%2-%3"_s.arg(start.year)
+                                 .arg(start.month, 2, 10, QLatin1Char('0'))
+                                 .arg(start.day, 2, 10, QLatin1Char('0')));
+        }
 
         const report::Page page = coin::BuildCoinEnvelope(state, options.has(u"--landscape"_s),
                                                           options.has(u"--center"_s));
-        return putOut(call.choice, stateFieldsJson(state), pageItemsJson(page, coin::DynamicEnvelopeItems()), page,
+        return putOut(call.choice, stateFieldsJson(state), pageItemsJson(page), page,
                       out, err);
     } catch (const common::Error &e) {
         return fail(err, e.message());

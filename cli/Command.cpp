@@ -110,10 +110,10 @@ ProgramFolderScope::~ProgramFolderScope()
     QDir::setCurrent(m_previous);
 }
 
-QJsonObject pageItemsJson(const report::Page &page, const QStringList &names)
+QJsonObject pageItemsJson(const report::Page &page)
 {
     QJsonObject items;
-    for (const QString &name : names) {
+    for (const QString &name : page.dynamicItemNames()) {
         const report::Item *item = page.item(name);
         if (!item)
             continue;

@@ -139,9 +139,9 @@ QJsonObject stateFieldsJson(const State &state)
     return fields;
 }
 
-// The named items of a page: a text item's caption, a picture item's file
-// name as the page asks for it.
-QJsonObject pageItemsJson(const report::Page &page, const QStringList &names);
+// The items a page's fill writes (its dynamic items): a text item's
+// caption, a picture item's file name as the page asks for it.
+QJsonObject pageItemsJson(const report::Page &page);
 
 // Puts the result out as chosen: {"fields": ..., "report": ...} on the
 // output stream, or the page as a PDF file (a missing picture or a file

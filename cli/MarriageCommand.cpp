@@ -93,7 +93,7 @@ int runMarriage(const QStringList &args, const Environment &env, QTextStream &ou
             return refuse(err, *refusal);
         const report::Page page =
             marriage::RunMarriageReckoning(state, {call.today, env.dateSeparator, common::programCaption()});
-        return putOut(call.choice, stateFieldsJson(state), pageItemsJson(page, marriage::DynamicMarriageItems()), page,
+        return putOut(call.choice, stateFieldsJson(state), pageItemsJson(page), page,
                       out, err);
     } catch (const common::Error &e) {
         return fail(err, e.message());

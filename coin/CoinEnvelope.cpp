@@ -93,26 +93,39 @@ report::Page NewCoinEnvelope(bool upright, bool centred)
     page.setLandscape(upright);
     const QPoint o = EnvelopeOffset(upright, centred);
 
-    addLabel(page, o, "QRLabelLine1");
+    // The items the fill writes are marked dynamic.
+    addLabel(page, o, "QRLabelLine1").dynamic = true;
     const QString blank = report::blankPicture();
-    page.addPicture(u"QRImageRasiBon"_s, QRectF(at(o, "QRImageRasiBon"), QSizeF(17, 16)), blank);
-    page.addPicture(u"QRImageRasiLang"_s, QRectF(at(o, "QRImageRasiLang"), QSizeF(17, 16)), blank);
-    addLabel(page, o, "QRLabelCoinNumber", u"(     /      )"_s);
-    page.addPicture(u"QRImageRasiBonNumber"_s, QRectF(at(o, "QRImageRasiBonNumber"), QSizeF(10, 16)), blank);
-    page.addPicture(u"QRImageRasiLangNumber"_s, QRectF(at(o, "QRImageRasiLangNumber"), QSizeF(10, 16)), blank);
+    page.addPicture(u"QRImageRasiBon"_s, QRectF(at(o, "QRImageRasiBon"), QSizeF(17, 16)), blank).dynamic = true;
+    page.addPicture(u"QRImageRasiLang"_s, QRectF(at(o, "QRImageRasiLang"), QSizeF(17, 16)), blank).dynamic = true;
+    const QRectF stemNumber(at(o, "QRImageRasiBonNumber"), QSizeF(10, 16));
+    const QRectF branchNumber(at(o, "QRImageRasiLangNumber"), QSizeF(10, 16));
+    // The frame "( stem / branch )" around the two number pictures: each
+    // mark placed from the pictures, a pixel clear of them, so no font's
+    // blanks can move a mark under a picture.
+    const qreal frameTop = at(o, "QRLabelCoinNumber").y();
+    page.addFixedText(u"QRLabelCoinNumber"_s, QRectF(stemNumber.left() - 11, frameTop, 10, 20), u"("_s, kPoints,
+                      Qt::AlignRight);
+    page.addFixedText(u"QRLabelCoinNumberBar"_s,
+                      QRectF(stemNumber.right() + 1, frameTop, branchNumber.left() - stemNumber.right() - 2, 20),
+                      u"/"_s, kPoints, Qt::AlignHCenter);
+    page.addFixedText(u"QRLabelCoinNumberEnd"_s, QRectF(branchNumber.right() + 1, frameTop, 10, 20), u")"_s,
+                      kPoints, Qt::AlignLeft);
+    page.addPicture(u"QRImageRasiBonNumber"_s, stemNumber, blank).dynamic = true;
+    page.addPicture(u"QRImageRasiLangNumber"_s, branchNumber, blank).dynamic = true;
     page.addPicture(u"QRImageLogoAuspiceCoin"_s, QRectF(at(o, "QRImageLogoAuspiceCoin"), QSizeF(95, 78)),
                     u"logo.bmp"_s);
-    addLabel(page, o, "QRLabelLine2");
+    addLabel(page, o, "QRLabelLine2").dynamic = true;
     addLabel(page, o, "QRLabelLine3", u"3."_s);
     addLabel(page, o, "QRLabelAuspiceCoinIs", u"ฤกษ์ที่มอบ คือ วันที่"_s);
     for (const char *n : {"QRLabelLine4", "QRLabelLineTime4", "QRLabelLine5", "QRLabelLineTime5",
                           "QRLabelLine6", "QRLabelLineTime6", "QRLabelLine7", "QRLabelLineTime7",
                           "QRLabelLine8", "QRLabelLineTime8", "QRLabelLine9", "QRLabelLineTime9"})
-        addLabel(page, o, n);
+        addLabel(page, o, n).dynamic = true;
     addLabel(page, o, "QRLabeljud1", u","_s);
     addLabel(page, o, "QRLabeljud2", u","_s);
     for (const char *n : {"QRLabelLine10", "QRLabelLine11", "QRLabelLine12", "QRLabelLine13"})
-        addLabel(page, o, n);
+        addLabel(page, o, n).dynamic = true;
     const QPointF line = at(o, "QRShapeline1");
     page.addLine(u"QRShapeline1"_s, line + QPointF(0, 2.5), line + QPointF(484, 2.5));
     page.addText(u"QRLabelLineNote"_s, at(o, "QRLabelLineNote"),
@@ -122,18 +135,6 @@ report::Page NewCoinEnvelope(bool upright, bool centred)
                  kPoints, true, kBlue);
     page.addRectangle(u"QRShapeWarning"_s, QRectF(at(o, "QRShapeWarning"), QSizeF(195, 23))).penColour = kBlue;
     return page;
-}
-
-const QStringList &DynamicEnvelopeItems()
-{
-    static const QStringList names{
-        u"QRLabelLine1"_s,      u"QRImageRasiBon"_s,    u"QRImageRasiLang"_s,   u"QRImageRasiBonNumber"_s,
-        u"QRImageRasiLangNumber"_s, u"QRLabelLine2"_s,  u"QRLabelLine4"_s,      u"QRLabelLineTime4"_s,
-        u"QRLabelLine5"_s,      u"QRLabelLineTime5"_s,  u"QRLabelLine6"_s,      u"QRLabelLineTime6"_s,
-        u"QRLabelLine7"_s,      u"QRLabelLineTime7"_s,  u"QRLabelLine8"_s,      u"QRLabelLineTime8"_s,
-        u"QRLabelLine9"_s,      u"QRLabelLineTime9"_s,  u"QRLabelLine10"_s,     u"QRLabelLine11"_s,
-        u"QRLabelLine12"_s,     u"QRLabelLine13"_s};
-    return names;
 }
 
 void FillCoinEnvelope(Page &page, const CoinState &state)

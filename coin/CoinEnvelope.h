@@ -23,8 +23,6 @@ QPoint EnvelopeOffset(bool upright, bool centred);
 // The page with every element at its place; the filled texts start empty.
 report::Page NewCoinEnvelope(bool upright, bool centred);
 
-// The names of the elements that the fill writes.
-const QStringList &DynamicEnvelopeItems();
 
 // ButtonPrintAuspiceCoinClick up to the output: texts and pictures from
 // the tab's state. A stem or branch that is not a number throws

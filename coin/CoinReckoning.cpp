@@ -25,55 +25,99 @@ const QString &placeholder(int k)
     return texts[k - 1];
 }
 
+// The date columns of a day line as numbers: Buddhist year, month, day.
+struct LineDate
+{
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    QDate christian() const { return QDate(year - 543, month, day); }
+};
 
-// "พ.9 กุมภาพันธ์ 2548" from the day line's own fields.
-QString dateText(const calendar::CalendarDay &day, const QDate &today)
+// Read from the line's bytes when the columns are plain digits (every line
+// of sound data), else through the calendar's column reader; a column that
+// is no number then reads as 0, which makes no date.
+LineDate lineDate(const calendar::CalendarData &calendar, qsizetype i)
+{
+    const QByteArrayView line = calendar.listboxcalendar.bytesAt(i);
+    const auto digits = [&line](int from, int count) {
+        int n = 0;
+        for (int k = from; k < from + count; ++k) {
+            if (line[k] < '0' || line[k] > '9')
+                return -1;
+            n = n * 10 + (line[k] - '0');
+        }
+        return n;
+    };
+    if (line.size() >= 10) {
+        const LineDate date{digits(0, 4), digits(5, 2), digits(8, 2)};
+        if (date.year >= 0 && date.month >= 0 && date.day >= 0)
+            return date;
+    }
+    const calendar::CalendarDay day = calendar.ReadCalendarDayAt(i);
+    LineDate date;
+    zodiac::TryStrToInt(day.year, &date.year);
+    zodiac::TryStrToInt(day.month, &date.month);
+    zodiac::TryStrToInt(day.day, &date.day);
+    return date;
+}
+
+// "พ.9 กุมภาพันธ์ 2548": the weekday, the day without its leading zero
+// (no space between them), the month's name and the Buddhist year. Fields
+// that form no date take the weekday of the fallback date.
+QString dateText(const LineDate &line, const QDate &fallback)
 {
     static const QString weekdays[] = {u"จ."_s, u"อ."_s, u"พ."_s, u"พฤ."_s, u"ศ."_s, u"ส."_s, u"อา."_s};
-    int y = 0, m = 0, d = 0;
-    QDate date;
-    if (zodiac::TryStrToInt(day.year, &y) && zodiac::TryStrToInt(day.month, &m)
-        && zodiac::TryStrToInt(day.day, &d))
-        date = QDate(y - 543, m, d);
+    QDate date = line.christian();
     if (!date.isValid())
-        date = today;
-    QString dayNumber, monthName;
-    zodiac::StripLeadingZero(day.day, dayNumber);
-    zodiac::MonthCodeToName(day.month, monthName);
-    return weekdays[date.isValid() ? date.dayOfWeek() - 1 : 0] + dayNumber + u' ' + monthName + u' ' + day.year;
+        date = fallback;
+    QString text;
+    text.reserve(32);
+    text += weekdays[date.isValid() ? date.dayOfWeek() - 1 : 0];
+    text += QString::number(line.day);
+    text += u' ';
+    if (line.month >= 1 && line.month <= 12)
+        text += zodiac::MonthNames().at(line.month - 1);
+    text += u' ';
+    text += QString::number(line.year);
+    return text;
 }
 
 // What an hour gives: nothing, its hour slot, or the whole day.
 enum class Match { None, Hour, WholeDay };
 
-// Rules A–D in order (the last that holds decides), then the rejections.
+// One hour of one day against the coin. The abbreviations:
+//   sc, bc  the coin's stem and branch
+//   sd, bd  the day's stem and branch (its day pillar)
+//   h, sh   the hour's branch (4–12) and its stem (hourStem)
+// Rules A–D are tested in order and the last that holds decides; a match
+// is then rejected by E1–E3.
 Match matchHour(int sc, int bc, int sd, int bd, int h, int sh)
 {
     Match match = Match::None;
-    if (bc > 4 && sh == sc && h == bc)
+    const bool ruleA = bc > 4 && sh == sc && h == bc; // the hour's pair is the coin's
+    const bool ruleB = sh == sc && bd == bc;          // the hour's stem, the day's branch
+    const bool ruleC = sd == sc && h == bc;           // the day's stem, the coin's hour
+    const bool ruleD = sd == sc && bd == bc;          // the day's pair is the coin's
+    if (ruleA || ruleB || ruleC)
         match = Match::Hour;
-    if (sh == sc && bd == bc)
-        match = Match::Hour;
-    if (sd == sc && h == bc)
-        match = Match::Hour;
-    if (sd == sc && bd == bc)
+    if (ruleD)
         match = Match::WholeDay;
     if (match == Match::None)
         return match;
-    if (h == bd + 6 || h == bd - 6)
-        return Match::None;
-    if (sh - sd == 5 || sd - sh == 5)
-        return Match::None;
+
+    // E1: the hour's branch is opposite the day's.
+    const bool ruleE1 = h == bd + 6 || h == bd - 6;
+    // E2: the hour's stem and the day's stem lie five apart.
+    const bool ruleE2 = sh - sd == 5 || sd - sh == 5;
+    // E3: with a branch of 1, 2, 7 or 8 among them, branches one apart;
+    // otherwise branches that sum to 15.
     const auto inSet = [](int b) { return b == 1 || b == 2 || b == 7 || b == 8; };
-    if (inSet(bd) || inSet(h)) {
-        if (bd - h == 1 || h - bd == 1)
-            return Match::None;
-    } else if (bd + h == 15) {
-        return Match::None;
-    }
-    return match;
+    const bool ruleE3 = (inSet(bd) || inSet(h)) ? (bd - h == 1 || h - bd == 1) : bd + h == 15;
+    return ruleE1 || ruleE2 || ruleE3 ? Match::None : match;
 }
 
+// The stem of hour branch h on a day of stem sd.
 int hourStem(int sd, int h)
 {
     int sh = 2 * sd - 2 + h;
@@ -82,183 +126,171 @@ int hourStem(int sd, int h)
     return sh;
 }
 
-// The date text of a day line whose date columns are plain digits, built
-// from its bytes; nothing for any other line (dateText then reads it).
-std::optional<QString> quickDateText(QByteArrayView line, const QDate &today)
+// The giver's birth year and age from the pair and the start year. The
+// birth year is the first year from 2467 on with the pair that lies less
+// than 69 years before the start year; one that would lie after the start
+// year is taken one cycle earlier.
+void setBirthYearAndAge(CoinState &state, int startYear)
 {
-    if (line.size() < 10 || line[4] != ' ' || line[7] != ' ')
-        return std::nullopt;
-    for (int i : {0, 1, 2, 3, 5, 6, 8, 9}) {
-        if (line[i] < '0' || line[i] > '9')
-            return std::nullopt;
-    }
-    const auto digits = [&line](int from, int count) {
-        int n = 0;
-        for (int i = from; i < from + count; ++i)
-            n = n * 10 + (line[i] - '0');
-        return n;
-    };
-    const int year = digits(0, 4);
-    const int month = digits(5, 2);
-    const int day = digits(8, 2);
-    if (month < 1 || month > 12)
-        return std::nullopt;
-    static const QString weekdays[] = {u"จ."_s, u"อ."_s, u"พ."_s, u"พฤ."_s, u"ศ."_s, u"ส."_s, u"อา."_s};
-    QDate date(year - 543, month, day);
-    if (!date.isValid())
-        date = today;
-    QString text;
-    text.reserve(32);
-    text += weekdays[date.isValid() ? date.dayOfWeek() - 1 : 0];
-    // The day without its leading zero ("05" → "5", "00" → "0").
-    text += QLatin1Char(line[8] == '0' ? line[9] : line[8]);
-    if (line[8] != '0')
-        text += QLatin1Char(line[9]);
-    text += u' ';
-    text += zodiac::MonthNames().at(month - 1);
-    text += u' ';
-    text += QLatin1StringView(line.data(), 4);
-    return text;
+    QString born;
+    zodiac::FindYearOfBorn(state.LabelRasibon, state.LabelRasiLang, QString::number(startYear), born);
+    int year = zodiac::StrToInt(born);
+    if (year > startYear)
+        year -= 60;
+    state.LabelCoinDetail2 = QString::number(year);
+    state.LabelCoinDetail3 = QString::number(startYear - year + 1);
 }
 
-// The day after a day line's date, or an invalid date.
-QDate nextDay(const calendar::CalendarDay &day)
-{
-    int y = 0, m = 0, d = 0;
-    if (!zodiac::TryStrToInt(day.year, &y) || !zodiac::TryStrToInt(day.month, &m)
-        || !zodiac::TryStrToInt(day.day, &d))
-        return QDate();
-    const QDate date(y - 543, m, d);
-    return date.isValid() ? date.addDays(1) : QDate();
-}
-
-// Puts the month box back in its long form when the search ends, however.
-class LongMonthRestore
+// The search (ButtonCalAuspiceCoinClick): the six slots from the start day
+// on, through as many calendar files as the days take.
+class Search
 {
 public:
-    explicit LongMonthRestore(CoinState &state) : m_state(state) {}
-    ~LongMonthRestore()
+    Search(CoinState &state, const SearchContext &context, CoinRun &run)
+        : m_state(state)
+        , m_context(context)
+        , m_run(run)
+        , m_calendar(*context.calendar)
+        , m_sc(zodiac::StrToInt(state.LabelRasibon))
+        , m_bc(zodiac::StrToInt(state.LabelRasiLang))
     {
-        const QStringList &items = zodiac::MonthComboItems();
-        for (const QString &item : items) {
-            if (item.left(2) == m_state.ComboBoxMM) {
-                m_state.ComboBoxMM = item;
-                break;
-            }
+    }
+
+    SearchEnd from(QDate day)
+    {
+        QString previousPath;
+        for (bool firstFile = true;; firstFile = false) {
+            const int year = day.year() + 543;
+            const QString name = m_calendar.FindCalendarFileForYear(year);
+            if (name.isEmpty())
+                return firstFile ? noFile(name) : finish(SearchEnd::DataEnded);
+            const QString path = m_calendar.LoadCalendarFile(name, m_context.ui);
+            if (path.isEmpty())
+                return noFile(name);
+            // The day is not in the file just used up: the data ends there.
+            if (!firstFile && path == previousPath)
+                return finish(SearchEnd::DataEnded);
+            previousPath = path;
+            const qsizetype start =
+                m_calendar.FindCalendarDay(QString::number(year), twoDigits(day.month()), twoDigits(day.day()));
+            if (start < 0)
+                return finish(firstFile ? SearchEnd::StartNotInData : SearchEnd::DataEnded);
+
+            const qsizetype lastLine = examineFrom(start);
+            if (m_free == 0)
+                return finish(SearchEnd::SixFound);
+            // The loaded lines are used up: on with the day after the last
+            // one, in whichever file holds it. Each round moves forward, so
+            // the walk ends with the data.
+            const QDate next = lastLine >= 0 ? lineDate(m_calendar, lastLine).christian().addDays(1) : QDate();
+            if (!next.isValid() || next <= day)
+                return finish(SearchEnd::DataEnded);
+            day = next;
         }
     }
 
 private:
-    CoinState &m_state;
-};
-
-// The hour last examined goes into the working fields when the search
-// ends, however it ends.
-struct LastHour
-{
-    CoinState &state;
-    int sd = 0, bd = 0, sh = 0, h = 0;
-    bool any = false;
-    ~LastHour()
+    // Examines the day lines from start to the file's end or the sixth
+    // slot; returns the last day line examined, or -1.
+    qsizetype examineFrom(qsizetype start)
     {
-        if (!any)
-            return;
-        state.LabelRasioneON = QString::number(sd);
-        state.LabelRasioneBELOW = QString::number(bd);
-        state.LabelRasiwayraON = QString::number(sh);
-        state.LabelRasiwayraBELOW = QString::number(h);
-    }
-};
-
-void search(CoinState &state, const SearchContext &context)
-{
-    const int sc = zodiac::StrToInt(state.LabelRasibon);
-    const int bc = zodiac::StrToInt(state.LabelRasiLang);
-    calendar::CalendarData &calendar = *context.calendar;
-    LastHour last{state};
-    bool taken[7] = {};
-    int free = 6;
-
-    // The file for the start year, its line of the start day, then day by
-    // day; at the end of a file, on into the file of the next day.
-    QString year = state.ComboBoxYY;
-    QString month = state.ComboBoxMM;
-    QString dayText = state.ComboBoxDD;
-    QString loadedBefore;
-    for (int files = 0; files < 16; ++files) {
-        const QString name = calendar.FindCalendarFileForYear(zodiac::StrToInt(year));
-        const QString path = calendar.LoadCalendarFile(name, context.ui);
-        if (files > 0 && (path.isEmpty() || path == loadedBefore))
-            break; // no further file holds the next day
-        loadedBefore = calendar.LabelCurrentDataCalendar;
-        const qsizetype start = calendar.FindCalendarDay(year, month, dayText);
-        if (start < 0)
-            break;
-        const calendar::CalendarLines &lines = calendar.listboxcalendar;
+        const calendar::CalendarLines &lines = m_calendar.listboxcalendar;
         qsizetype lastLine = -1;
-        for (qsizetype i = start; i < lines.size(); ++i) {
+        for (qsizetype i = start; i < lines.size() && m_free > 0; ++i) {
             const calendar::CalendarLines::DayCodes &codes = lines.dayCodes(i);
             if (codes.blank)
                 continue; // a blank line, at the file's end for one
             lastLine = i;
-            if (context.daysExamined)
-                ++*context.daysExamined;
+            if (m_context.daysExamined)
+                ++*m_context.daysExamined;
             int sd = codes.stem;
             int bd = codes.branch;
             if (sd < 0 || bd < 0) {
                 // Not two plain digits: read exactly, or end with the error.
-                const calendar::CalendarDay day = calendar.ReadCalendarDayAt(i);
+                const calendar::CalendarDay day = m_calendar.ReadCalendarDayAt(i);
                 sd = day.stem;
                 bd = day.branch;
             }
-            // The hours of the day in order, up to the one that fills a
-            // slot. Unless the day's branch is the coin's, no rule can hold
-            // but at the coin's hour, so only that hour needs a look.
-            const bool everyHour = bd == bc;
-            int endHour = 12;
-            for (int h = everyHour ? 4 : qMax(4, bc); h <= 12; ++h) {
-                if (!everyHour && h != bc)
-                    break;
-                const Match match = matchHour(sc, bc, sd, bd, h, hourStem(sd, h));
-                if (match == Match::None)
-                    continue;
-                const int first = match == Match::WholeDay ? 5 : 1;
-                const int lastSlot = match == Match::WholeDay ? 6 : 4;
-                int k = first;
-                while (k <= lastSlot && taken[k])
-                    ++k;
-                if (k > lastSlot)
-                    continue; // its slots are taken: the next hour
-                taken[k] = true;
-                --free;
-                const std::optional<QString> quick = quickDateText(lines.bytesAt(i), context.today);
-                state.*SlotDate(k) = quick ? *quick : dateText(calendar.ReadCalendarDayAt(i), context.today);
-                if (match == Match::WholeDay) {
-                    state.*SlotTime(k) = kWholeDay;
-                } else {
-                    zodiac::GetBranchHourSlot(h, state.*SlotTime(k));
-                }
+            examineDay(i, sd, bd);
+        }
+        return lastLine;
+    }
+
+    // The hours of one day in order, up to the one that fills a slot.
+    // Unless the day's branch is the coin's, no rule can hold but at the
+    // coin's hour (h = bc), so only that hour needs a look.
+    void examineDay(qsizetype line, int sd, int bd)
+    {
+        const bool everyHour = bd == m_bc;
+        int endHour = 12;
+        for (int h = everyHour ? 4 : qMax(4, m_bc); h <= 12; ++h) {
+            if (!everyHour && h != m_bc)
+                break;
+            const Match match = matchHour(m_sc, m_bc, sd, bd, h, hourStem(sd, h));
+            if (match != Match::None && record(line, match, h)) {
                 endHour = h;
                 break;
             }
-            last.sd = sd;
-            last.bd = bd;
-            last.h = endHour;
-            last.sh = hourStem(sd, endHour);
-            last.any = true;
-            if (free == 0)
-                return;
         }
-        // The loaded lines are used up: on with the day after the last one.
-        const QDate next = lastLine >= 0 ? nextDay(calendar.ReadCalendarDayAt(lastLine)) : QDate();
-        if (!next.isValid())
-            break;
-        year = QString::number(next.year() + 543);
-        month = twoDigits(next.month());
-        dayText = twoDigits(next.day());
+        m_sd = sd;
+        m_bd = bd;
+        m_h = endHour;
+        m_any = true;
     }
-    state.LabelCoinDataEnd = DataEndMessage();
-}
+
+    // Fills the first free slot of the match's kind (1–4 for an hour, 5–6
+    // for the whole day); false when they are all taken.
+    bool record(qsizetype line, Match match, int h)
+    {
+        const bool wholeDay = match == Match::WholeDay;
+        int k = wholeDay ? 5 : 1;
+        const int lastSlot = wholeDay ? 6 : 4;
+        while (k <= lastSlot && m_taken[k])
+            ++k;
+        if (k > lastSlot)
+            return false;
+        m_taken[k] = true;
+        --m_free;
+        const LineDate date = lineDate(m_calendar, line);
+        m_state.*SlotDate(k) = dateText(date, m_context.today);
+        if (wholeDay)
+            m_state.*SlotTime(k) = kWholeDay;
+        else
+            zodiac::GetBranchHourSlot(h, m_state.*SlotTime(k));
+        m_run.found[k - 1] = FoundTime{date.christian(), wholeDay ? 0 : h};
+        return true;
+    }
+
+    SearchEnd noFile(const QString &name)
+    {
+        m_run.fileName = name;
+        return finish(SearchEnd::NoDataFile);
+    }
+
+    // The day and hour pairs of the hour last examined go into the working
+    // fields when the search ends.
+    SearchEnd finish(SearchEnd end)
+    {
+        if (m_any) {
+            m_state.LabelRasioneON = QString::number(m_sd);
+            m_state.LabelRasioneBELOW = QString::number(m_bd);
+            m_state.LabelRasiwayraON = QString::number(hourStem(m_sd, m_h));
+            m_state.LabelRasiwayraBELOW = QString::number(m_h);
+        }
+        return end;
+    }
+
+    CoinState &m_state;
+    const SearchContext &m_context;
+    CoinRun &m_run;
+    calendar::CalendarData &m_calendar;
+    const int m_sc;
+    const int m_bc;
+    bool m_taken[7] = {};
+    int m_free = 6;
+    int m_sd = 0, m_bd = 0, m_h = 0;
+    bool m_any = false;
+};
 
 } // namespace
 
@@ -271,6 +303,21 @@ const QStringList &DayItems()
         return days;
     }();
     return items;
+}
+
+std::variant<StartDate, DateBox> AcceptStartDate(const QString &dd, const QString &mm, const QString &yy,
+                                                 const QStringList &yearItems)
+{
+    const qsizetype day = DayItems().indexOf(dd);
+    if (day < 0)
+        return DateBox::Day;
+    const qsizetype month = zodiac::MonthComboItems().indexOf(mm);
+    if (month < 0)
+        return DateBox::Month;
+    int year = 0;
+    if (!yearItems.contains(yy) || !zodiac::TryStrToInt(yy, &year))
+        return DateBox::Year;
+    return StartDate{year, int(month) + 1, int(day) + 1};
 }
 
 QStringList StemPictures(int stem)
@@ -291,6 +338,25 @@ QString BadDateMessage()
 QString DataEndMessage()
 {
     return u"ข้อมูลปฏิทินสิ้นสุดก่อนได้ฤกษ์ครบ 6 ฤกษ์"_s;
+}
+
+QString SearchEndMessage(const CoinRun &run, const StartDate &start)
+{
+    switch (run.end) {
+    case SearchEnd::NotRun:
+    case SearchEnd::SixFound:
+        return QString();
+    case SearchEnd::DataEnded:
+        return DataEndMessage();
+    case SearchEnd::StartNotInData:
+        return u"ข้อมูลปฏิทินไม่มีวันที่ %1 %2 %3 จึงค้นหาฤกษ์ไม่ได้"_s.arg(start.day).arg(
+            zodiac::MonthNames().value(start.month - 1), QString::number(start.year));
+    case SearchEnd::NoDataFile:
+        if (run.fileName.isEmpty())
+            return u"ดัชนีปฏิทิน HOROSCOPE.INI ไม่มีแฟ้มข้อมูลของปี %1 จึงค้นหาฤกษ์ไม่ได้"_s.arg(start.year);
+        return u"อ่านแฟ้มข้อมูลปฏิทิน %1 ไม่ได้ จึงค้นหาฤกษ์ไม่ได้"_s.arg(run.fileName);
+    }
+    return QString();
 }
 
 void SetStem(CoinState &state, int stem)
@@ -324,96 +390,56 @@ void ClearAuspiceCoinResults(CoinState &state)
     state.LabelCoinDataEnd.clear();
 }
 
-void SetBirthYearAndAge(CoinState &state)
+int DaysInMonth(int month, int buddhistYear)
 {
-    QString born;
-    zodiac::FindYearOfBorn(state.LabelRasibon, state.LabelRasiLang, state.ComboBoxYY, born);
-    const int start = zodiac::StrToInt(state.ComboBoxYY);
-    int year = zodiac::StrToInt(born);
-    // A birth year after the start year is no birth year: the same pair a
-    // cycle earlier.
-    if (year > start)
-        year -= 60;
-    state.LabelCoinDetail2 = QString::number(year);
-    state.LabelCoinDetail3 = QString::number(start - year + 1);
-}
-
-namespace {
-
-PairState pairStep(CoinState &state, const SearchContext &context)
-{
-    const PairState pair = CheckPair(state);
-    if (pair == PairState::Invalid) {
-        state.pairReady = false;
-        ClearAuspiceCoinResults(state);
-    } else if (pair == PairState::Valid) {
-        SetBirthYearAndAge(state);
-        state.pairReady = true;
-        ButtonCalAuspiceCoinClick(state, context);
-    }
-    return pair;
-}
-
-} // namespace
-
-PairState StemChosen(CoinState &state, const SearchContext &context)
-{
-    const PairState pair = pairStep(state, context);
-    if (pair == PairState::Valid)
-        zodiac::CodeToBranchName(QString::number(zodiac::StrToInt(state.LabelRasiLang)), state.LabelCoinDetail1);
-    return pair;
-}
-
-PairState BranchChosen(CoinState &state, const SearchContext &context)
-{
-    return pairStep(state, context);
-}
-
-bool DateBoxExit(CoinState &state, const QString &text, const QStringList &items,
-                 const SearchContext &context)
-{
-    if (!items.contains(text))
-        return false;
-    if (state.pairReady) {
-        SetBirthYearAndAge(state);
-        ButtonCalAuspiceCoinClick(state, context);
-    }
-    return true;
-}
-
-int DaysInMonth(const QString &month, const QString &buddhistYear)
-{
-    if (month == u"04"_s || month == u"06"_s || month == u"09"_s || month == u"11"_s)
+    if (month == 4 || month == 6 || month == 9 || month == 11)
         return 30;
-    if (month != u"02"_s)
+    if (month != 2)
         return 31;
-    const int christian = zodiac::StrToInt(buddhistYear) - 543;
-    const int lastTwo = zodiac::StrToInt(QString::number(christian).mid(2, 2));
+    const int christian = buddhistYear - 543;
     if (christian % 100 == 0 && christian % 400 != 0)
         return 28;
-    return lastTwo % 4 == 0 ? 29 : 28;
+    return christian % 4 == 0 ? 29 : 28;
 }
 
-void ButtonCalAuspiceCoinClick(CoinState &state, const SearchContext &context)
+CoinRun RunCoinReckoning(CoinState &state, int stem, int branch, const StartDate &start,
+                         const SearchContext &context)
 {
+    CoinRun run;
+    SetStem(state, stem);
+    SetBranch(state, branch);
+    StartDate date = start;
+    state.ComboBoxYY = QString::number(date.year);
+    state.ComboBoxMM = zodiac::MonthComboItems().value(date.month - 1);
+    state.ComboBoxDD = twoDigits(date.day);
+
+    run.pair = CheckPair(state);
+    if (run.pair != PairState::Valid) {
+        state.pairReady = false;
+        ClearAuspiceCoinResults(state);
+        return run;
+    }
+    setBirthYearAndAge(state, date.year);
+    state.pairReady = true;
+
+    // The search: the slots freed, a day past the month's end said and
+    // corrected, then the days from the start on.
     for (int k = 1; k <= 6; ++k) {
         state.*SlotDate(k) = placeholder(k);
         // A slot left free shows no time of an earlier search.
         state.*SlotTime(k) = u"เวลา"_s;
     }
     state.LabelCoinDataEnd.clear();
-    const LongMonthRestore restore(state);
-    const qsizetype item = zodiac::MonthComboItems().indexOf(state.ComboBoxMM);
-    if (item >= 0)
-        state.ComboBoxMM = twoDigits(int(item) + 1);
-
-    const int length = DaysInMonth(state.ComboBoxMM, state.ComboBoxYY);
-    if (zodiac::StrToInt(state.ComboBoxDD) > length) {
+    const int length = DaysInMonth(date.month, date.year);
+    if (date.day > length) {
         if (context.showMessage)
             context.showMessage(BadDateMessage());
-        state.ComboBoxDD = QString::number(length);
+        date.day = length;
+        state.ComboBoxDD = twoDigits(date.day);
     }
-    search(state, context);
+    run.end = Search(state, context, run).from(QDate(date.year - 543, date.month, date.day));
+    state.LabelCoinDataEnd = SearchEndMessage(run, date);
+    return run;
 }
 
 } // namespace coin

@@ -46,8 +46,9 @@ struct CoinState
     QString LabelRasiwayraON;
     QString LabelRasiwayraBELOW;
 
-    // One line beside the slots when the calendar data ended before all
-    // six slots were filled; empty otherwise.
+    // The note beside the slots when the search ended before all six were
+    // filled (the data ended, the start day is not in it, its file could
+    // not be read); empty otherwise.
     QString LabelCoinDataEnd;
 
     // ButtonCalAuspiceCoin and ButtonPrintAuspiceCoin: enabled while a

@@ -9,6 +9,7 @@
 #include "gui/Pictures.h"
 #include "gui/TabChrome.h"
 #include "report/PreviewWindow.h"
+#include "zodiac/Conversion.h"
 #include "zodiac/ZodiacVocabulary.h"
 
 #include <QApplication>
@@ -86,8 +87,8 @@ CoinTab::CoinTab(QWidget *parent)
     labelDay->setGeometry(4, 24, 30, 20);
     m_comboBoxDD = gui::addListBox(datePanel, u"ComboBoxDD"_s, DayItems(), QRect(36, 22, 44, 22));
     m_comboBoxMM = gui::addListBox(datePanel, u"ComboBoxMM"_s, zodiac::MonthComboItems(),
-                                   QRect(82, 22, 112, 22));
-    m_comboBoxYY = gui::addListBox(datePanel, u"ComboBoxYY"_s, {}, QRect(196, 22, 62, 22));
+                                   QRect(82, 22, 116, 22));
+    m_comboBoxYY = gui::addListBox(datePanel, u"ComboBoxYY"_s, {}, QRect(200, 22, 62, 22));
     for (QComboBox *box : {m_comboBoxDD, m_comboBoxMM, m_comboBoxYY})
         gui::onLeave(box, [this, box] { return DateBoxExit(box); });
 
@@ -147,7 +148,7 @@ void CoinTab::addChoiceButtons()
     panel->setObjectName(u"PanelCfonts"_s);
     panel->setGeometry(0, 0, 278, 70);
 
-    auto *stems = new QButtonGroup(this);
+    auto *stems = m_stemGroup = new QButtonGroup(this);
     stems->setExclusive(true);
     const QStringList &stemHints = zodiac::StemChineseReadings();
     for (int n = 1; n <= 10; ++n) {
@@ -160,12 +161,15 @@ void CoinTab::addChoiceButtons()
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
         button->setIconSize(QSize(20, 30));
         button->setGeometry(4 + (n - 1) * 26, 2, 26, 34);
+        // A click takes the focus, so leaving a date box with a text it
+        // refuses holds the click back as any other control's does.
+        button->setFocusPolicy(Qt::StrongFocus);
         stems->addButton(button, n);
         m_stems[n - 1] = button;
         connect(button, &QToolButton::clicked, this, gui::guarded(this, [this, n] { StemClick(n); }));
     }
 
-    auto *branches = new QButtonGroup(this);
+    auto *branches = m_branchGroup = new QButtonGroup(this);
     branches->setExclusive(true);
     const QStringList &branchHints = zodiac::BranchChineseReadings();
     for (int n = 1; n <= 12; ++n) {
@@ -178,6 +182,7 @@ void CoinTab::addChoiceButtons()
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setIconSize(QSize(17, 16));
         button->setGeometry(4 + (n - 1) * 22, 36, 22, 34);
+        button->setFocusPolicy(Qt::StrongFocus);
         branches->addButton(button, n);
         m_branches[n - 1] = button;
         connect(button, &QToolButton::clicked, this, gui::guarded(this, [this, n] { BranchClick(n); }));
@@ -255,6 +260,21 @@ void CoinTab::addResults()
 
 void CoinTab::showState()
 {
+    // The buttons down are the pair the state holds (a refused click put
+    // back); none while a half is not chosen.
+    const auto showChoice = [](QButtonGroup *group, const QString &number) {
+        int n = 0;
+        zodiac::TryStrToInt(number, &n);
+        if (QAbstractButton *button = group->button(n)) {
+            button->setChecked(true);
+        } else if (QAbstractButton *down = group->checkedButton()) {
+            group->setExclusive(false);
+            down->setChecked(false);
+            group->setExclusive(true);
+        }
+    };
+    showChoice(m_stemGroup, m_state.LabelRasibon);
+    showChoice(m_branchGroup, m_state.LabelRasiLang);
     m_details[0]->setText(m_state.LabelCoinDetail1);
     m_details[1]->setText(m_state.LabelCoinDetail2);
     m_details[2]->setText(m_state.LabelCoinDetail3);
@@ -275,11 +295,17 @@ void CoinTab::showState()
     showText(m_comboBoxYY, m_state.ComboBoxYY);
 }
 
-void CoinTab::readDates()
+std::optional<StartDate> CoinTab::checkedStartDate()
 {
-    m_state.ComboBoxDD = m_comboBoxDD->currentText();
-    m_state.ComboBoxMM = m_comboBoxMM->currentText();
-    m_state.ComboBoxYY = m_comboBoxYY->currentText();
+    const auto accepted = AcceptStartDate(m_comboBoxDD->currentText(), m_comboBoxMM->currentText(),
+                                          m_comboBoxYY->currentText(), gui::listItems(m_comboBoxYY));
+    if (const auto *date = std::get_if<StartDate>(&accepted))
+        return *date;
+    // The box that refuses takes the focus, silently, as on leaving it.
+    const DateBox refused = std::get<DateBox>(accepted);
+    QComboBox *box = refused == DateBox::Day ? m_comboBoxDD : refused == DateBox::Month ? m_comboBoxMM : m_comboBoxYY;
+    box->setFocus(Qt::OtherFocusReason);
+    return std::nullopt;
 }
 
 SearchContext CoinTab::searchContext()
@@ -292,35 +318,59 @@ SearchContext CoinTab::searchContext()
     return context;
 }
 
+void CoinTab::runWhenComplete(const StartDate &start)
+{
+    if (CheckPair(m_state) == PairState::Incomplete)
+        return;
+    m_lastRun = CoinRun();
+    m_lastRun = RunCoinReckoning(m_state, zodiac::StrToInt(m_state.LabelRasibon),
+                                 zodiac::StrToInt(m_state.LabelRasiLang), start, searchContext());
+    if (m_lastRun.pair == PairState::Invalid)
+        QApplication::beep();
+}
+
 void CoinTab::StemClick(int stem)
 {
     const ShowOnExit show{this};
+    // The start date is checked first: a search never sees a text that its
+    // box would refuse on leaving.
+    const std::optional<StartDate> start = checkedStartDate();
+    if (!start)
+        return;
     SetStem(m_state, stem);
     const QStringList pictures = StemPictures(stem);
     gui::showPicture(m_imageRasibon, pictures.at(0));
     gui::showPicture(m_imageNRasibon, pictures.at(1));
-    readDates();
-    if (StemChosen(m_state, searchContext()) == PairState::Invalid)
-        QApplication::beep();
+    runWhenComplete(*start);
 }
 
 void CoinTab::BranchClick(int branch)
 {
     const ShowOnExit show{this};
+    const std::optional<StartDate> start = checkedStartDate();
+    if (!start)
+        return;
     SetBranch(m_state, branch);
     const QStringList pictures = BranchPictures(branch);
     gui::showPicture(m_imageRasilang, pictures.at(0));
     gui::showPicture(m_imageNRasilang, pictures.at(1));
-    readDates();
-    if (BranchChosen(m_state, searchContext()) == PairState::Invalid)
-        QApplication::beep();
+    runWhenComplete(*start);
 }
 
 bool CoinTab::DateBoxExit(QComboBox *box)
 {
+    if (!gui::listItems(box).contains(box->currentText()))
+        return false;
     const ShowOnExit show{this};
-    readDates();
-    return coin::DateBoxExit(m_state, box->currentText(), gui::listItems(box), searchContext());
+    // With a valid pair the new date reruns the search; the other boxes
+    // hold what they accepted when they were left.
+    if (m_state.pairReady) {
+        const auto accepted = AcceptStartDate(m_comboBoxDD->currentText(), m_comboBoxMM->currentText(),
+                                              m_comboBoxYY->currentText(), gui::listItems(m_comboBoxYY));
+        if (const auto *start = std::get_if<StartDate>(&accepted))
+            runWhenComplete(*start);
+    }
+    return true;
 }
 
 void CoinTab::ButtonPrintAuspiceCoinClick()

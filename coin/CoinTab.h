@@ -14,8 +14,10 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QAbstractButton;
+class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -55,6 +57,8 @@ public:
     QPushButton *printButton() const { return m_print; }
 
     const CoinState &state() const { return m_state; }
+    // How the last search ended, and its slots as days and hours.
+    const CoinRun &lastRun() const { return m_lastRun; }
 
     // Where the calendar data is, where the envelope is previewed, and the
     // date a day line without a weekday takes.
@@ -78,10 +82,14 @@ private:
     void addChoiceButtons();
     void addCoin();
     void addResults();
-    void readDates();
+    std::optional<StartDate> checkedStartDate();
     SearchContext searchContext();
+    void runWhenComplete(const StartDate &start);
 
     CoinState m_state;
+    CoinRun m_lastRun;
+    QButtonGroup *m_stemGroup = nullptr;
+    QButtonGroup *m_branchGroup = nullptr;
     QToolButton *m_stems[10] = {};
     QToolButton *m_branches[12] = {};
     QLabel *m_imageRasibon = nullptr;

@@ -3,10 +3,15 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
+#include <QAbstractItemView>
 #include <QFont>
+#include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QStyle>
+#include <QWheelEvent>
 #include <QWidget>
 
 namespace gui {
@@ -41,11 +46,41 @@ public:
 
     void showPopup() override
     {
-        const QString text = currentText();
-        const int index = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        startAtText();
+        // Every item readable whole: the drop-down at least as wide as the
+        // widest item (the list itself is built on its first opening).
+        int widest = 0;
+        const QFontMetrics metrics(view()->font());
+        for (int i = 0; i < count(); ++i)
+            widest = qMax(widest, metrics.horizontalAdvance(itemText(i)));
+        const int frame = 2 * view()->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        view()->setMinimumWidth(widest + frame + 16);
+        view()->setTextElideMode(Qt::ElideNone);
+        QComboBox::showPopup();
+    }
+
+protected:
+    // Up and Down (and the wheel) step from the item the text names, not
+    // from whatever item was current before the text was typed or set.
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down || event->key() == Qt::Key_PageUp
+            || event->key() == Qt::Key_PageDown)
+            startAtText();
+        QComboBox::keyPressEvent(event);
+    }
+    void wheelEvent(QWheelEvent *event) override
+    {
+        startAtText();
+        QComboBox::wheelEvent(event);
+    }
+
+private:
+    void startAtText()
+    {
+        const int index = findText(currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (index >= 0 && index != currentIndex())
             setCurrentIndex(index);
-        QComboBox::showPopup();
     }
 };
 

@@ -1,5 +1,7 @@
 #include "DataDiskPrompt.h"
 
+#include "MessageBoxes.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -20,6 +22,7 @@ bool askForDataDisk(QWidget *parent, const QString &message)
     giveUp->hide();
     box.setEscapeButton(giveUp);
     box.setDefaultButton(ok);
+    prepareMessageBox(box);
     box.exec();
     return box.clickedButton() == ok;
 }

@@ -1,5 +1,7 @@
 #include "HandlerGuard.h"
 
+#include "MessageBoxes.h"
+
 #include "common/Error.h"
 
 #include <QApplication>
@@ -15,6 +17,7 @@ void defaultPresenter(QWidget *parent, const QString &message)
 {
     QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message,
                     QMessageBox::Ok, parent);
+    prepareMessageBox(box);
     box.exec();
 }
 
@@ -29,6 +32,7 @@ bool defaultQuestion(QWidget *parent, const QString &message)
     QMessageBox box(QMessageBox::Question, QApplication::applicationName(), message,
                     QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::No);
+    prepareMessageBox(box);
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -49,16 +49,17 @@ struct ListItems
 {
     const char *picture;
     const char *caption;
-    qreal left;  // the left slot's picture; the right one 16.9 further
+    qreal left;  // the left slot's picture
+    qreal right; // the right slot's picture
 };
 const ListItems &listItems(UsableList list)
 {
     static const ListItems items[5] = {
-        {"QRImageusedrasee", "QRLabelusedrasee", 0},
-        {"QRImageraseeyam", "QRLabelraseeyam", 60.1},
-        {"QRImageraseeone", "QRLabelraseeone", 93.4},
-        {"QRImageraseedeang", "QRLabelraseedeang", 126.7},
-        {"QRImageraseepee", "QRLabelraseepee", 160.1},
+        {"QRImageusedrasee", "QRLabelusedrasee", 0, 0},
+        {"QRImageraseeyam", "QRLabelraseeyam", 60.1, 77.0},
+        {"QRImageraseeone", "QRLabelraseeone", 93.4, 110.3},
+        {"QRImageraseedeang", "QRLabelraseedeang", 126.7, 143.7},
+        {"QRImageraseepee", "QRLabelraseepee", 160.1, 177.0},
     };
     return items[static_cast<int>(list)];
 }
@@ -77,9 +78,14 @@ QString virtueItem(int column, int row)
 // The lonely stars' block lies below the sixth row of the year column.
 constexpr qreal kLonelyShift = 3.0;
 
-void addStaticItems(Page &page)
+// The logo, drawn over the items stacked beneath it, so none of them shows.
+void addLogo(Page &page)
 {
     page.addPicture(u"QRImageLogo"_s, QRectF(0, 0, 28.8, 23.8), u"logo.bmp"_s);
+}
+
+void addStaticItems(Page &page)
+{
     page.addText(u"QRLabel1"_s, {91.5, 0.3}, u"ฤกษ์แต่งงาน"_s, 22, true);
 
     int shape = 0;
@@ -204,7 +210,7 @@ void addStaticItems(Page &page)
     page.addFixedText(u"QRLabel50"_s, QRectF(165.9, 175.7 + s, 10.1, 5), u"โกวซิ้ง"_s, 12, Qt::AlignHCenter, false, kMaroon);
     page.addFixedText(u"QRLabel51"_s, QRectF(178.3, 170.9 + s, 10.1, 5), u"หญิง"_s, 12, Qt::AlignHCenter, false, kMaroon);
     page.addFixedText(u"QRLabel52"_s, QRectF(178.3, 175.7 + s, 10.1, 5), u"กัวสัวะ"_s, 12, Qt::AlignHCenter, false, kMaroon);
-    page.addFixedText(u"QRLabel53"_s, QRectF(164.8, 186.8 + s, 24.3, 5), u"ห้ามครบ 2 ตัว"_s, 12, Qt::AlignHCenter);
+    page.addFixedText(u"QRLabel53"_s, QRectF(164.8, 186.8 + s, 24.3, 5), u"ห้ามครบ 2 ตัว"_s, 12, Qt::AlignHCenter, false, kMaroon);
 
     // The footer.
     rule({0.5, 269.1}, {189.7, 269.1});
@@ -283,7 +289,7 @@ void addDynamicItems(Page &page)
         for (int k = 1; k <= 12; ++k) {
             QPointF at(0, 0);
             if (list != UsableList::Base)
-                at = QPointF(listItems(list).left + (k % 2 ? 0 : 16.9), kRowTops[(k + 1) / 2 - 1]);
+                at = QPointF(k % 2 ? listItems(list).left : listItems(list).right, kRowTops[(k + 1) / 2 - 1]);
             addSign(page, ListPictureItem(list, k), at, ListCaptionItem(list, k),
                     list == UsableList::Base ? at : at + QPointF(6.3, 0.3));
         }
@@ -325,24 +331,11 @@ report::Page NewMarriagePage()
     // Positions count from the band's corner, inside 10 mm margins.
     page.setBandOffset(QPointF(10, 10));
     addStaticItems(page);
+    const std::size_t firstDynamic = page.items().size();
     addDynamicItems(page);
+    page.markDynamicFrom(firstDynamic);
+    addLogo(page);
     return page;
-}
-
-const QStringList &DynamicMarriageItems()
-{
-    static const QStringList names = [] {
-        Page statics(report::Unit::Millimetres);
-        addStaticItems(statics);
-        QStringList all;
-        const Page page = NewMarriagePage();
-        for (const report::Item &item : page.items()) {
-            if (!statics.item(item.name))
-                all << item.name;
-        }
-        return all;
-    }();
-    return names;
 }
 
 void FillMarriagePage(Page &page, const MarriageState &s, const PrintContext &context)

@@ -19,11 +19,9 @@ namespace marriage {
 
 using PrintContext = report::PrintContext;
 
-// The page with every item at its place; the filled items start blank.
+// The page with every item at its place; the items the fill writes are
+// marked dynamic and start blank.
 report::Page NewMarriagePage();
-
-// The names of the items that the fill writes (the rest never change).
-const QStringList &DynamicMarriageItems();
 
 // Fills every dynamic item from the state's results.
 void FillMarriagePage(report::Page &page, const MarriageState &state, const PrintContext &context);

@@ -73,7 +73,7 @@ MarriageTab::MarriageTab(QWidget *parent)
     for (int i = 0; i < 4; ++i) {
         gui::addLabel(this, QString::fromUtf16(rows[i].label), QString::fromUtf16(rows[i].caption), rows[i].labelAt);
         m_parents[i] = gui::addListBox(this, QString::fromUtf16(rows[i].box), ParentItems(),
-                                       {90, rows[i].top, 78, 21}, u"ปีนักษัตร"_s);
+                                       {90, rows[i].top, 120, 21}, u"ปีนักษัตร"_s);
         m_parents[i]->setMaxVisibleItems(12);
     }
 

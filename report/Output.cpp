@@ -30,74 +30,74 @@ QString cannotWriteMessage(const QString &path, const QString &reason)
 
 } // namespace
 
-std::optional<QString> findMissingPicture(const Page &page)
+CheckedPage::CheckedPage(const Page &page, PictureSet pictures)
+    : m_page(page)
+    , m_pictures(std::move(pictures))
 {
-    return PictureSet::load(page).missing();
 }
 
-void renderPage(const Page &page, QPainter &painter)
+std::variant<CheckedPage, QString> CheckedPage::check(const Page &page)
 {
-    PageRenderer::forPainter(page, painter).render(painter, PictureSet::load(page));
+    PictureSet pictures = PictureSet::load(page);
+    if (const auto missing = pictures.missing())
+        return common::missingPictureMessage(*missing);
+    return CheckedPage(page, std::move(pictures));
 }
 
-std::optional<QImage> renderImage(const Page &page, int dotsPerInch, QString *error)
+void CheckedPage::draw(QPainter &painter) const
 {
-    const PictureSet pictures = PictureSet::load(page);
-    if (const auto missing = pictures.missing()) {
-        if (error)
-            *error = common::missingPictureMessage(*missing);
-        return std::nullopt;
-    }
+    PageRenderer::forPainter(m_page, painter).render(painter, m_pictures);
+}
+
+std::optional<QString> renderImage(const Page &page, int dotsPerInch, QImage &image)
+{
+    const auto checked = CheckedPage::check(page);
+    if (const auto *error = std::get_if<QString>(&checked))
+        return *error;
     const QSizeF sheet = PageRenderer::sheetSizeMm(page);
-    QImage image(qRound(sheet.width() / 25.4 * dotsPerInch), qRound(sheet.height() / 25.4 * dotsPerInch),
-                 QImage::Format_RGB32);
+    image = QImage(qRound(sheet.width() / 25.4 * dotsPerInch), qRound(sheet.height() / 25.4 * dotsPerInch),
+                   QImage::Format_RGB32);
     image.setDotsPerMeterX(qRound(dotsPerInch / 0.0254));
     image.setDotsPerMeterY(qRound(dotsPerInch / 0.0254));
     image.fill(Qt::white);
     QPainter painter(&image);
-    PageRenderer::forPainter(page, painter).render(painter, pictures);
+    std::get<CheckedPage>(checked).draw(painter);
     painter.end();
-    return image;
+    return std::nullopt;
 }
 
-std::optional<QByteArray> renderPdf(const Page &page, QString *error)
+std::optional<QString> renderPdf(const Page &page, QByteArray &pdf)
 {
-    const PictureSet pictures = PictureSet::load(page);
-    if (const auto missing = pictures.missing()) {
-        if (error)
-            *error = common::missingPictureMessage(*missing);
-        return std::nullopt;
-    }
-    QBuffer pdf;
-    pdf.open(QIODevice::WriteOnly);
+    const auto checked = CheckedPage::check(page);
+    if (const auto *error = std::get_if<QString>(&checked))
+        return *error;
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&pdf);
+        QPdfWriter writer(&buffer);
         writer.setResolution(pdfDotsPerInch);
         // No margins: the page places its items itself.
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), page.orientation(), QMarginsF()));
         writer.setCreator(common::programName());
         QPainter painter;
-        if (!painter.begin(&writer)) {
-            if (error)
-                *error = u"ไม่สามารถสร้างหน้ารายงานได้ (The page could not be drawn)"_s;
-            return std::nullopt;
-        }
-        PageRenderer::forPainter(page, painter).render(painter, pictures);
+        if (!painter.begin(&writer))
+            return u"ไม่สามารถสร้างหน้ารายงานได้ (The page could not be drawn)"_s;
+        std::get<CheckedPage>(checked).draw(painter);
         painter.end();
     }
-    pdf.close();
-    return pdf.data();
+    buffer.close();
+    pdf = buffer.data();
+    return std::nullopt;
 }
 
 std::optional<QString> writePdf(const Page &page, const QString &path)
 {
     // The whole file is made in memory first; the safe writer then puts it
     // in place, or leaves the old file as it was.
-    QString error;
-    const std::optional<QByteArray> pdf = renderPdf(page, &error);
-    if (!pdf)
+    QByteArray pdf;
+    if (const auto error = renderPdf(page, pdf))
         return error;
-    if (const platform::WriteResult written = platform::writeFileSafely(path, *pdf); !written)
+    if (const platform::WriteResult written = platform::writeFileSafely(path, pdf); !written)
         return cannotWriteMessage(path, written.error());
     return std::nullopt;
 }

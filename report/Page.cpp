@@ -166,4 +166,20 @@ QStringList Page::pictureNames() const
     return names;
 }
 
+void Page::markDynamicFrom(std::size_t first)
+{
+    for (std::size_t i = first; i < m_items.size(); ++i)
+        m_items[i].dynamic = true;
+}
+
+QStringList Page::dynamicItemNames() const
+{
+    QStringList names;
+    for (const Item &item : m_items) {
+        if (item.dynamic)
+            names << item.name;
+    }
+    return names;
+}
+
 } // namespace report

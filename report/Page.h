@@ -32,6 +32,9 @@ struct Item
 {
     QString name;
     ItemKind kind = ItemKind::Text;
+    // Filled from a tab's state by the page's fill; the other items never
+    // change. What the command line's JSON lists as the report.
+    bool dynamic = false;
     // Position and size in the page's unit. For a text with autoSize the
     // size follows the caption (its width and height here are ignored).
     QRectF rect;
@@ -107,6 +110,12 @@ public:
 
     // Every picture name the page uses, in item order (visible items).
     QStringList pictureNames() const;
+
+    // Marks every item from the index on (the items added since the page
+    // had that many) as filled by the page's fill.
+    void markDynamicFrom(std::size_t first);
+    // The names of the items the fill writes, in item order.
+    QStringList dynamicItemNames() const;
 
 private:
     Item &put(Item item);

@@ -11,8 +11,6 @@
 #include "PreviewWindow.h"
 
 #include "Output.h"
-#include "PageRenderer.h"
-#include "PictureSet.h"
 #include "Printing.h"
 #include "common/ProgramInfo.h"
 #include "gui/HandlerGuard.h"
@@ -42,8 +40,7 @@ namespace report {
 
 struct PreviewWindow::Private
 {
-    std::optional<Page> page;
-    PictureSet pictures;           // read when the page was shown
+    std::optional<CheckedPage> page; // its pictures read when it was shown
     // Made with the window's contents when the first page is shown: a
     // printer object costs a talk to the print system.
     std::unique_ptr<QPrinter> previewPrinter;
@@ -54,7 +51,7 @@ struct PreviewWindow::Private
 
 PreviewWindow::PreviewWindow(const QString &objectName, QWidget *parent)
     : QWidget(parent, Qt::Window)
-    , d(new Private)
+    , d(std::make_unique<Private>())
 {
     setObjectName(objectName);
     setWindowTitle(u"Page Preview"_s);
@@ -93,12 +90,18 @@ void PreviewWindow::buildWindow()
     addAction(u"actionPrint"_s, u"Print…"_s, u"พิมพ์"_s, {QKeySequence::Print}, [this] {
         if (!d->page)
             return;
-        QPrinter &printer = applicationPrinter();
+        // The dialog starts from the program's printer, but what is chosen
+        // here is for this print only: the printer that direct prints use
+        // is set up with Setup alone, so a file picked here never becomes
+        // where a later print without a dialog silently goes.
+        QPrinter printer(QPrinter::HighResolution);
+        copyPrinterChoice(applicationPrinter(), printer);
         QPrintDialog dialog(&printer, this);
+        dialog.setObjectName(u"previewPrintDialog"_s);
         dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
         if (dialog.exec() != QDialog::Accepted)
             return;
-        if (const auto error = printPage(*d->page, printer))
+        if (const auto error = printPage(d->page->page(), printer))
             gui::showError(this, *error);
     });
     addAction(u"actionSavePdf"_s, u"Save as PDF…"_s, u"บันทึกเป็น PDF"_s, {QKeySequence::Save}, [this] {
@@ -107,7 +110,7 @@ void PreviewWindow::buildWindow()
         const QString path = askPdfPath();
         if (path.isEmpty())
             return;
-        if (const auto error = writePdf(*d->page, path))
+        if (const auto error = writePdf(d->page->page(), path))
             gui::showError(this, *error);
     });
     toolBar->addSeparator();
@@ -130,15 +133,12 @@ void PreviewWindow::buildWindow()
         if (!d->page)
             return;
         QPainter painter(printer);
-        PageRenderer::forPainter(*d->page, painter).render(painter, d->pictures);
+        d->page->draw(painter);
     });
     d->layout->addWidget(d->preview);
 }
 
-PreviewWindow::~PreviewWindow()
-{
-    delete d;
-}
+PreviewWindow::~PreviewWindow() = default;
 
 QString PreviewWindow::suggestedPdfName() const
 {
@@ -193,15 +193,14 @@ void PreviewWindow::placeOnScreen()
 
 std::optional<QString> PreviewWindow::showPage(const Page &page)
 {
-    PictureSet pictures = PictureSet::load(page);
-    if (const auto missing = pictures.missing())
-        return common::missingPictureMessage(*missing);
+    auto checked = CheckedPage::check(page);
+    if (const auto *missing = std::get_if<QString>(&checked))
+        return *missing;
 
     if (!d->preview)
         buildWindow();
 
-    d->page = page;
-    d->pictures = std::move(pictures);
+    d->page = std::move(std::get<CheckedPage>(checked));
     d->previewPrinter->setPageOrientation(page.orientation());
     d->preview->updatePreview();
     if (!d->placed) {
@@ -219,7 +218,7 @@ std::optional<QString> PreviewWindow::showPage(const Page &page)
 
 const Page *PreviewWindow::page() const
 {
-    return d->page ? &*d->page : nullptr;
+    return d->page ? &d->page->page() : nullptr;
 }
 
 bool previewOrPrint(QWidget *parent, const Page &page, bool preview, PreviewWindow *window)

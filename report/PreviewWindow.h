@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 namespace report {
@@ -37,7 +38,7 @@ private:
     void placeOnScreen();
 
     struct Private;
-    Private *d;
+    std::unique_ptr<Private> d;
 };
 
 // Shows the page in the preview window when `preview` is set and there is a

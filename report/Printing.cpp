@@ -1,8 +1,6 @@
 #include "Printing.h"
 
 #include "Output.h"
-#include "PageRenderer.h"
-#include "PictureSet.h"
 #include "common/ProgramInfo.h"
 #include "platform/SystemLocale.h"
 
@@ -32,6 +30,19 @@ QString printFileOf(const QPrinter &printer)
     return printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
 }
 
+void copyPrinterChoice(const QPrinter &from, QPrinter &to)
+{
+    to.setOutputFormat(from.outputFormat());
+    if (from.outputFormat() == QPrinter::NativeFormat)
+        to.setPrinterName(from.printerName());
+    to.setOutputFileName(from.outputFileName());
+    to.setPageLayout(from.pageLayout());
+    to.setFullPage(from.fullPage());
+    to.setCopyCount(from.copyCount());
+    to.setColorMode(from.colorMode());
+    to.setDuplex(from.duplex());
+}
+
 std::optional<QString> printPage(const Page &page, QPrinter &printer)
 {
     if (printer.outputFormat() == QPrinter::PdfFormat) {
@@ -42,9 +53,9 @@ std::optional<QString> printPage(const Page &page, QPrinter &printer)
         return writePdf(page, printer.outputFileName());
     }
 
-    const PictureSet pictures = PictureSet::load(page);
-    if (const auto missing = pictures.missing())
-        return common::missingPictureMessage(*missing);
+    const auto checked = CheckedPage::check(page);
+    if (const auto *missing = std::get_if<QString>(&checked))
+        return *missing;
 
     // The page positions itself on the whole sheet; the printer's own
     // settings (paper, orientation, margins) are back as they were after.
@@ -57,7 +68,7 @@ std::optional<QString> printPage(const Page &page, QPrinter &printer)
     std::optional<QString> error;
     QPainter painter;
     if (printer.isValid() && painter.begin(&printer)) {
-        PageRenderer::forPainter(page, painter).render(painter, pictures);
+        std::get<CheckedPage>(checked).draw(painter);
         if (!painter.end())
             error = u"การพิมพ์ไม่สำเร็จ (Printing on \"%1\" failed)"_s.arg(printer.printerName());
     } else {

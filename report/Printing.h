@@ -21,6 +21,10 @@ QPrinter &applicationPrinter();
 // a real printer.
 QString printFileOf(const QPrinter &printer);
 
+// Gives `to` the printer, file and options that `from` is set to, so a
+// print dialog can start from the program's printer without changing it.
+void copyPrinterChoice(const QPrinter &from, QPrinter &to);
+
 // Prints the page at once on the printer. Every picture is checked first:
 // a missing one prints nothing. A printer that writes a PDF file gets the
 // file through the safe writer (an old file is replaced whole or not at

@@ -6,6 +6,9 @@
 #include "gui/HandlerGuard.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QtTest>
 #include <QDir>
 #include <QStringList>
 #include <QWidget>
@@ -40,5 +43,22 @@ struct TabScene
         QApplication::setActiveWindow(&window);
     }
 };
+
+// Every item of every list box under the widget is readable whole in the
+// box (the widget shown at its working size).
+inline void verifyListItemsShowWhole(QWidget *root)
+{
+    for (QComboBox *box : root->findChildren<QComboBox *>()) {
+        QLineEdit *edit = box->lineEdit();
+        QVERIFY(edit);
+        // The line edit keeps a margin of two pixels on each side of its text.
+        const int room = edit->contentsRect().width() - edit->textMargins().left() - edit->textMargins().right() - 4;
+        for (int i = 0; i < box->count(); ++i) {
+            const int needed = edit->fontMetrics().horizontalAdvance(box->itemText(i));
+            QVERIFY2(needed <= room, qPrintable(box->objectName() + QStringLiteral(": \"") + box->itemText(i)
+                                                + QStringLiteral("\" needs %1, has %2").arg(needed).arg(room)));
+        }
+    }
+}
 
 } // namespace tabtest

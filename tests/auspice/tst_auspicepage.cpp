@@ -38,8 +38,12 @@ Filled fill(const QString &year, const QStringList &degrees, const QString &pers
     s.ComboBoxperson1 = auspice::BarePersonText(person1);
     s.ComboBoxperson2 = auspice::BarePersonText(person2);
     auspice::CalculateAuspice(s, kToday);
-    if (!yearStar.isEmpty())
+    // Another year star, as the calculation would have found it with its
+    // star-5 palace.
+    if (!yearStar.isEmpty()) {
         s.Labelyearstar = yearStar;
+        s.Labelwarning5 = auspice::Star5Palace(yearStar);
+    }
     auspice::FillAuspicePage(f.page, s, {kToday, u"/"_s, u"TOVANE - Zuvuruv 2.88.0"_s});
     return f;
 }

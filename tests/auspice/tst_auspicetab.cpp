@@ -73,6 +73,12 @@ class TestAuspiceTab : public QObject
     Q_OBJECT
 
 private slots:
+    void listItemsShowWhole()
+    {
+        TabFixture f;
+        tabtest::verifyListItemsShowWhole(f.tab);
+    }
+
     void leavingAnEmptyBackOfHomeEnablesTheCalculation()
     {
         TabFixture f;
@@ -258,8 +264,8 @@ private slots:
 
         QCOMPARE(json.value(u"fields"_s).toObject(), cli::stateFieldsJson(f.tab->state()));
         const QJsonObject report = json.value(u"report"_s).toObject();
-        const QJsonObject shown = cli::pageItemsJson(*f.preview.page(), auspice::DynamicAuspiceItems());
-        QCOMPARE(shown.size(), auspice::DynamicAuspiceItems().size());
+        const QJsonObject shown = cli::pageItemsJson(*f.preview.page());
+        QCOMPARE(shown.size(), f.preview.page()->dynamicItemNames().size());
         for (auto it = shown.begin(); it != shown.end(); ++it)
             QCOMPARE(report.value(it.key()), it.value());
         f.preview.close();

@@ -57,21 +57,23 @@ struct DataFolder
     }
 };
 
-CoinState startingOn(const QString &yy, const QString &mm, const QString &dd)
+// A state whose search starts on this day (Buddhist year, month, day).
+struct Start
 {
-    CoinState s;
-    s.ComboBoxYY = yy;
-    s.ComboBoxMM = zodiac::MonthComboItems().at(mm.toInt() - 1);
-    s.ComboBoxDD = dd;
-    return s;
+    coin::StartDate date;
+    CoinState state;
+    coin::CoinRun run;
+};
+
+Start startingOn(const QString &yy, const QString &mm, const QString &dd)
+{
+    return Start{{yy.toInt(), mm.toInt(), dd.toInt()}, {}, {}};
 }
 
-PairState choose(CoinState &s, int stem, int branch, const coin::SearchContext &context)
+PairState choose(Start &s, int stem, int branch, const coin::SearchContext &context)
 {
-    coin::SetStem(s, stem);
-    coin::StemChosen(s, context);
-    coin::SetBranch(s, branch);
-    return coin::BranchChosen(s, context);
+    s.run = coin::RunCoinReckoning(s.state, stem, branch, s.date, context);
+    return s.run.pair;
 }
 
 QStringList slotTexts(const CoinState &s)
@@ -117,8 +119,9 @@ private slots:
         DataFolder data;
         data.index({u"2400    2700   none.TXT"_s});
         data.write(u"none.TXT"_s, {});
-        CoinState s = startingOn(startYear, u"01"_s, u"01"_s);
-        const PairState pair = choose(s, stem, branch, data.context());
+        Start start = startingOn(startYear, u"01"_s, u"01"_s);
+        const PairState pair = choose(start, stem, branch, data.context());
+        const CoinState &s = start.state;
         QCOMPARE(pair, born.isEmpty() ? PairState::Invalid : PairState::Valid);
         QCOMPARE(s.LabelCoinDetail2, born);
         QCOMPARE(s.LabelCoinDetail3, age);
@@ -135,15 +138,15 @@ private slots:
         DataFolder data;
         data.index({u"2400    2700   none.TXT"_s});
         data.write(u"none.TXT"_s, {});
-        CoinState s = startingOn(u"2548"_s, u"01"_s, u"01"_s);
+        Start start = startingOn(u"2548"_s, u"01"_s, u"01"_s);
+        CoinState &s = start.state;
         coin::SetStem(s, 3);
-        QCOMPARE(coin::StemChosen(s, data.context()), PairState::Incomplete);
+        QCOMPARE(coin::CheckPair(s), PairState::Incomplete);
         QVERIFY(!s.pairReady);
-        coin::SetBranch(s, 2);
-        QCOMPARE(coin::BranchChosen(s, data.context()), PairState::Invalid);
+        QCOMPARE(choose(start, 3, 2, data.context()), PairState::Invalid);
         QCOMPARE(s.LabelCoinDetail1, QString());
-        coin::SetStem(s, 4);
-        QCOMPARE(coin::StemChosen(s, data.context()), PairState::Valid);
+        QCOMPARE(start.run.end, coin::SearchEnd::NotRun);
+        QCOMPARE(choose(start, 4, 2, data.context()), PairState::Valid);
         QCOMPARE(s.LabelCoinDetail1, u"ฉลู"_s);
     }
 
@@ -177,8 +180,9 @@ private slots:
         DataFolder data;
         data.index({u"2500    2600   one.TXT"_s});
         data.write(u"one.TXT"_s, {dayLine(QDate(2005, 2, 9), dayStem, dayBranch)});
-        CoinState s = startingOn(u"2548"_s, u"02"_s, u"09"_s);
-        QCOMPARE(choose(s, coinStem, coinBranch, data.context()), PairState::Valid);
+        Start start = startingOn(u"2548"_s, u"02"_s, u"09"_s);
+        QCOMPARE(choose(start, coinStem, coinBranch, data.context()), PairState::Valid);
+        const CoinState &s = start.state;
         QStringList expected;
         for (int k = 1; k <= 6; ++k)
             expected << u"ฤกษ์ %1 | เวลา"_s.arg(k);
@@ -188,6 +192,7 @@ private slots:
         }
         QCOMPARE(slotTexts(s), expected);
         // The data ended before all six: the tab says so.
+        QCOMPARE(start.run.end, coin::SearchEnd::DataEnded);
         QCOMPARE(s.LabelCoinDataEnd, coin::DataEndMessage());
         QCOMPARE(s.ComboBoxMM, u"02 = กุมภาพันธ์"_s);
     }
@@ -202,9 +207,11 @@ private slots:
         QVERIFY(calendar.ReadCalendarIndex());
         coin::SearchContext context;
         context.calendar = &calendar;
-        CoinState s = startingOn(u"2548"_s, u"01"_s, u"01"_s);
-        QCOMPARE(choose(s, 1, 1, context), PairState::Valid);
+        Start start = startingOn(u"2548"_s, u"01"_s, u"01"_s);
+        QCOMPARE(choose(start, 1, 1, context), PairState::Valid);
         QDir::setCurrent(previous);
+        const CoinState &s = start.state;
+        QCOMPARE(start.run.end, coin::SearchEnd::SixFound);
         QCOMPARE(s.LabelCoinDetail2, u"2527"_s);
         QCOMPARE(s.LabelCoinDetail3, u"22"_s);
         for (int k = 1; k <= 6; ++k) {
@@ -215,10 +222,26 @@ private slots:
         QCOMPARE(s.LabelAuspiceTimeCoin6, u"ทั้งวัน"_s);
         QVERIFY(s.LabelAuspiceTimeCoin1.endsWith(u" น."_s));
         QCOMPARE(s.LabelCoinDataEnd, QString());
+        // The slots as values: the day each date text names, the hour of
+        // each time text.
+        static const QString weekdays[] = {u"จ."_s, u"อ."_s, u"พ."_s, u"พฤ."_s, u"ศ."_s, u"ส."_s, u"อา."_s};
+        for (int k = 1; k <= 6; ++k) {
+            const std::optional<coin::FoundTime> &slot = start.run.found[k - 1];
+            QVERIFY(slot && slot->date.isValid());
+            QCOMPARE(s.*coin::SlotDate(k), u"%1%2 %3 %4"_s.arg(weekdays[slot->date.dayOfWeek() - 1])
+                                               .arg(slot->date.day())
+                                               .arg(zodiac::MonthNames().at(slot->date.month() - 1))
+                                               .arg(slot->date.year() + 543));
+            QString hour = u"ทั้งวัน"_s;
+            if (slot->hourBranch)
+                zodiac::GetBranchHourSlot(slot->hourBranch, hour);
+            QCOMPARE(s.*coin::SlotTime(k), hour);
+            QCOMPARE(slot->hourBranch == 0, k >= 5);
+        }
         // The same search again reads no file.
         const int reads = calendar.filesRead();
         QDir::setCurrent(kProgramFolder);
-        coin::ButtonCalAuspiceCoinClick(s, context);
+        choose(start, 1, 1, context);
         QDir::setCurrent(previous);
         QCOMPARE(calendar.filesRead(), reads);
     }
@@ -236,19 +259,19 @@ private slots:
         DataFolder whole;
         whole.write(u"whole.TXT"_s, year2547 + year2548);
         whole.index({u"2547    2548   whole.TXT"_s});
-        CoinState one = startingOn(u"2547"_s, u"12"_s, u"20"_s);
+        Start one = startingOn(u"2547"_s, u"12"_s, u"20"_s);
         choose(one, 2, 2, whole.context());
 
         DataFolder split;
         split.write(u"a.TXT"_s, year2547 + QStringList{QString()});
         split.write(u"b.TXT"_s, year2548);
         split.index({u"2547    2547   a.TXT"_s, QString(), u"2548    2548   b.TXT"_s});
-        CoinState two = startingOn(u"2547"_s, u"12"_s, u"20"_s);
+        Start two = startingOn(u"2547"_s, u"12"_s, u"20"_s);
         choose(two, 2, 2, split.context());
 
-        QCOMPARE(slotTexts(two), slotTexts(one));
-        QVERIFY(slotTexts(one).filter(u"2548"_s).size() > 0);
-        QCOMPARE(two.LabelCoinDataEnd, QString());
+        QCOMPARE(slotTexts(two.state), slotTexts(one.state));
+        QVERIFY(slotTexts(one.state).filter(u"2548"_s).size() > 0);
+        QCOMPARE(two.state.LabelCoinDataEnd, QString());
         QCOMPARE(split.calendar.filesRead(), 2);
     }
 
@@ -256,21 +279,21 @@ private slots:
 
     void daysInMonth_data()
     {
-        QTest::addColumn<QString>("month");
-        QTest::addColumn<QString>("year");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("year");
         QTest::addColumn<int>("days");
-        QTest::newRow("February 2547") << u"02"_s << u"2547"_s << 29;
-        QTest::newRow("February 2548") << u"02"_s << u"2548"_s << 28;
-        QTest::newRow("February 2543 (2000)") << u"02"_s << u"2543"_s << 29;
-        QTest::newRow("February 2443 (1900)") << u"02"_s << u"2443"_s << 28;
-        QTest::newRow("April") << u"04"_s << u"2548"_s << 30;
-        QTest::newRow("December") << u"12"_s << u"2548"_s << 31;
+        QTest::newRow("February 2547") << 2 << 2547 << 29;
+        QTest::newRow("February 2548") << 2 << 2548 << 28;
+        QTest::newRow("February 2543 (2000)") << 2 << 2543 << 29;
+        QTest::newRow("February 2443 (1900)") << 2 << 2443 << 28;
+        QTest::newRow("April") << 4 << 2548 << 30;
+        QTest::newRow("December") << 12 << 2548 << 31;
     }
 
     void daysInMonth()
     {
-        QFETCH(QString, month);
-        QFETCH(QString, year);
+        QFETCH(int, month);
+        QFETCH(int, year);
         QFETCH(int, days);
         QCOMPARE(coin::DaysInMonth(month, year), days);
     }
@@ -280,32 +303,99 @@ private slots:
         DataFolder data;
         data.index({u"2500    2600   one.TXT"_s});
         data.write(u"one.TXT"_s, {dayLine(QDate(2005, 4, 30), 1, 1)});
-        CoinState s = startingOn(u"2548"_s, u"04"_s, u"31"_s);
-        choose(s, 1, 1, data.context());
+        Start start = startingOn(u"2548"_s, u"04"_s, u"31"_s);
+        choose(start, 1, 1, data.context());
         QCOMPARE(data.messages.first(), u"วันเดือนปีเกิดไม่ถูกต้อง"_s);
-        QCOMPARE(s.ComboBoxDD, u"30"_s);
-        QCOMPARE(s.LabelAuspiceTimeCoin5, u"ทั้งวัน"_s);
+        QCOMPARE(start.state.ComboBoxDD, u"30"_s);
+        QCOMPARE(start.state.ComboBoxMM, u"04 = เมษายน"_s);
+        QCOMPARE(start.state.LabelAuspiceTimeCoin5, u"ทั้งวัน"_s);
     }
 
-    // A day text that is not a number ends the search; the month box is
-    // back in its long form, and the date boxes check their exact items.
-    void aDayThatIsNoNumber()
+    // Each date box takes its own items, exactly; the first box that
+    // refuses is named, and no search ever starts from its text.
+    void startDateTakesOnlyTheBoxesItems_data()
     {
+        QTest::addColumn<QString>("dd");
+        QTest::addColumn<QString>("mm");
+        QTest::addColumn<QString>("yy");
+        QTest::addColumn<int>("refused"); // -1: accepted
+        const QString jan = u"01 = มกราคม"_s;
+        QTest::newRow("accepted") << u"31"_s << jan << u"2548"_s << -1;
+        QTest::newRow("day 1") << u"1"_s << jan << u"2548"_s << int(coin::DateBox::Day);
+        QTest::newRow("day abc") << u"abc"_s << jan << u"2548"_s << int(coin::DateBox::Day);
+        QTest::newRow("day blank") << QString() << jan << u"2548"_s << int(coin::DateBox::Day);
+        QTest::newRow("day 32") << u"32"_s << jan << u"2548"_s << int(coin::DateBox::Day);
+        QTest::newRow("day  01") << u" 01"_s << jan << u"2548"_s << int(coin::DateBox::Day);
+        QTest::newRow("month 01") << u"01"_s << u"01"_s << u"2548"_s << int(coin::DateBox::Month);
+        QTest::newRow("month name") << u"01"_s << u"มกราคม"_s << u"2548"_s << int(coin::DateBox::Month);
+        QTest::newRow("year 25") << u"01"_s << jan << u"25"_s << int(coin::DateBox::Year);
+        QTest::newRow("year not listed") << u"01"_s << jan << u"2700"_s << int(coin::DateBox::Year);
+    }
+
+    void startDateTakesOnlyTheBoxesItems()
+    {
+        QFETCH(QString, dd);
+        QFETCH(QString, mm);
+        QFETCH(QString, yy);
+        QFETCH(int, refused);
+        const QStringList years{u"2547"_s, u"2548"_s};
+        const auto accepted = coin::AcceptStartDate(dd, mm, yy, years);
+        if (refused < 0) {
+            const coin::StartDate date = std::get<coin::StartDate>(accepted);
+            QCOMPARE(date.year, 2548);
+            QCOMPARE(date.month, 1);
+            QCOMPARE(date.day, 31);
+        } else {
+            QCOMPARE(int(std::get<coin::DateBox>(accepted)), refused);
+        }
+    }
+
+    // How a search ends before six slots, and the note each end gives.
+    void searchEnds_data()
+    {
+        QTest::addColumn<QStringList>("index");
+        QTest::addColumn<QStringList>("files"); // names written, each with one day line of 9 Feb 2548
+        QTest::addColumn<QString>("start");     // day.month of 2548
+        QTest::addColumn<int>("end");
+        QTest::addColumn<QString>("note");
+        const QStringList one{u"2500    2600   one.TXT"_s};
+        QTest::newRow("walked past the last day") << one << QStringList{u"one.TXT"_s} << u"09.02"_s
+                                                  << int(coin::SearchEnd::DataEnded)
+                                                  << u"ข้อมูลปฏิทินสิ้นสุดก่อนได้ฤกษ์ครบ 6 ฤกษ์"_s;
+        QTest::newRow("start day in no line") << one << QStringList{u"one.TXT"_s} << u"10.02"_s
+                                              << int(coin::SearchEnd::StartNotInData)
+                                              << u"ข้อมูลปฏิทินไม่มีวันที่ 10 กุมภาพันธ์ 2548 จึงค้นหาฤกษ์ไม่ได้"_s;
+        QTest::newRow("its file missing") << one << QStringList() << u"09.02"_s
+                                          << int(coin::SearchEnd::NoDataFile)
+                                          << u"อ่านแฟ้มข้อมูลปฏิทิน one.TXT ไม่ได้ จึงค้นหาฤกษ์ไม่ได้"_s;
+        QTest::newRow("no file for the year") << QStringList{u"2400    2500   one.TXT"_s}
+                                              << QStringList{u"one.TXT"_s} << u"09.02"_s
+                                              << int(coin::SearchEnd::NoDataFile)
+                                              << u"ดัชนีปฏิทิน HOROSCOPE.INI ไม่มีแฟ้มข้อมูลของปี 2548 จึงค้นหาฤกษ์ไม่ได้"_s;
+    }
+
+    void searchEnds()
+    {
+        QFETCH(QStringList, index);
+        QFETCH(QStringList, files);
+        QFETCH(QString, start);
+        QFETCH(int, end);
+        QFETCH(QString, note);
         DataFolder data;
-        data.index({u"2500    2600   one.TXT"_s});
-        data.write(u"one.TXT"_s, {dayLine(QDate(2005, 4, 30), 1, 1)});
-        CoinState s = startingOn(u"2548"_s, u"04"_s, u"1x"_s);
-        coin::SetStem(s, 1);
-        coin::StemChosen(s, data.context());
-        coin::SetBranch(s, 1);
-        QVERIFY_THROWS_EXCEPTION(zodiac::ConversionError, coin::BranchChosen(s, data.context()));
-        QCOMPARE(s.ComboBoxMM, u"04 = เมษายน"_s);
-        QVERIFY(!coin::DateBoxExit(s, u"1"_s, coin::DayItems(), data.context()));
-        QCOMPARE(s.LabelAuspiceTimeCoin5, u"เวลา"_s);
-        // A valid day then reruns the search.
-        s.ComboBoxDD = u"30"_s;
-        QVERIFY(coin::DateBoxExit(s, u"30"_s, coin::DayItems(), data.context()));
-        QCOMPARE(s.LabelAuspiceTimeCoin5, u"ทั้งวัน"_s);
+        for (const QString &name : files)
+            data.write(name, {dayLine(QDate(2005, 2, 9), 1, 1)});
+        data.index(index);
+        int asked = 0;
+        coin::SearchContext context = data.context();
+        // The data-disk prompt, given up at once; asked only for a named file.
+        context.ui.askForDataDisk = [&asked](const QString &) { return ++asked, false; };
+        Start s = startingOn(u"2548"_s, start.mid(3), start.left(2));
+        QCOMPARE(choose(s, 1, 1, context), PairState::Valid);
+        QCOMPARE(int(s.run.end), end);
+        QCOMPARE(s.state.LabelCoinDataEnd, note);
+        QCOMPARE(asked, end == int(coin::SearchEnd::NoDataFile) && !s.run.fileName.isEmpty() ? 1 : 0);
+        // The month shows its long item, whatever the end.
+        QCOMPARE(s.state.ComboBoxMM, u"02 = กุมภาพันธ์"_s);
     }
 };
 

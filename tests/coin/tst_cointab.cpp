@@ -72,6 +72,12 @@ class TestCoinTab : public QObject
     Q_OBJECT
 
 private slots:
+    void listItemsShowWhole()
+    {
+        TabFixture f;
+        tabtest::verifyListItemsShowWhole(f.tab);
+    }
+
     void startsEmpty()
     {
         TabFixture f;
@@ -128,7 +134,7 @@ private slots:
         QVERIFY(f.preview.isVisible());
         QVERIFY(f.preview.page());
         const QJsonObject report = json.value(u"report"_s).toObject();
-        const QJsonObject shown = cli::pageItemsJson(*f.preview.page(), coin::DynamicEnvelopeItems());
+        const QJsonObject shown = cli::pageItemsJson(*f.preview.page());
         for (auto it = shown.begin(); it != shown.end(); ++it)
             QCOMPARE(report.value(it.key()), it.value());
         f.preview.close();
@@ -169,12 +175,71 @@ private slots:
         QCOMPARE(f.errors, QStringList());
     }
 
+    // A stem or branch click first checks the date boxes: a text a box
+    // would refuse on leaving keeps the focus there, and nothing searches
+    // with it (no box opens, no slot, no printing).
+    void aClickChecksTheDateBoxesFirst_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("year 25") << u"ComboBoxYY"_s << u"25"_s;
+        QTest::newRow("year outside the list") << u"ComboBoxYY"_s << u"2700"_s;
+        QTest::newRow("day 1") << u"ComboBoxDD"_s << u"1"_s;
+        QTest::newRow("day abc") << u"ComboBoxDD"_s << u"abc"_s;
+        QTest::newRow("day blank") << u"ComboBoxDD"_s << QString();
+        QTest::newRow("month 12") << u"ComboBoxMM"_s << u"12"_s;
+    }
+
+    void aClickChecksTheDateBoxesFirst()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        TabFixture f;
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        // Any box that opens is recorded and closed, so a fault cannot hang the test.
+        QStringList opened;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, &closer, [&opened] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                opened << modal->objectName();
+                modal->close();
+            }
+        });
+        closer.start(50);
+        auto *input = f.tab->findChild<QComboBox *>(box);
+        input->setFocus();
+        input->lineEdit()->setText(text);
+        QTest::mouseClick(f.tab->stemButton(2), Qt::LeftButton);
+        QTest::mouseClick(f.tab->branchButton(2), Qt::LeftButton);
+        QTest::qWait(100);
+        QVERIFY(input->hasFocus());
+        QCOMPARE(input->currentText(), text);
+        QCOMPARE(opened, QStringList());
+        QCOMPARE(f.errors, QStringList());
+        QVERIFY(!f.tab->printButton()->isEnabled());
+        QVERIFY(!f.tab->stemButton(2)->isChecked() && !f.tab->branchButton(2)->isChecked());
+        QCOMPARE(f.slotTexts(), clearedSlots());
+        QCOMPARE(f.text(u"LabelCoinDetail2"_s), QString());
+
+        // Corrected, the same clicks search from the date shown.
+        input->lineEdit()->setText(box == u"ComboBoxYY"_s ? u"2569"_s
+                                   : box == u"ComboBoxDD"_s ? u"15"_s : u"12 = ธันวาคม"_s);
+        QTest::mouseClick(f.tab->stemButton(2), Qt::LeftButton);
+        QTest::mouseClick(f.tab->branchButton(2), Qt::LeftButton);
+        QVERIFY(f.tab->printButton()->isEnabled());
+        QVERIFY(f.slotTexts() != clearedSlots());
+        QCOMPARE(f.text(u"LabelCoinDataEnd"_s), QString());
+        QCOMPARE(opened, QStringList());
+    }
+
     // A missing picture stops the click with a message naming the file;
     // the number is recorded all the same.
     void aMissingPictureStopsTheClick()
     {
         QTemporaryDir empty;
         TabFixture f(empty.path());
+        // The start year is one of its list's, though no calendar lies here.
+        f.tab->comboBoxYY()->addItem(u"2569"_s);
         QTest::mouseClick(f.tab->stemButton(2), Qt::LeftButton);
         QCOMPARE(f.tab->state().LabelRasibon, u"02"_s);
         QCOMPARE(f.errors.size(), 1);

@@ -230,6 +230,41 @@ private slots:
             }
         }
     }
+
+    // The slots of the four columns stand where the page's grid has them,
+    // the lonely stars' texts are maroon, and the logo is drawn over every
+    // item stacked beneath it.
+    void columnsColoursAndTheLogo()
+    {
+        MarriageState s = couple(u"2489"_s, u"2477"_s);
+        const report::Page page = marriage::RunMarriageReckoning(s, on14December2024());
+        const std::pair<UsableList, QPointF> secondSlots[] = {
+            {UsableList::Hour, {77.0, 128.3}},
+            {UsableList::Day, {110.3, 128.3}},
+            {UsableList::Month, {143.7, 128.3}},
+            {UsableList::Year, {177.0, 128.3}},
+        };
+        for (const auto &[list, at] : secondSlots) {
+            const QPointF place = page.item(marriage::ListPictureItem(list, 2))->rect.topLeft();
+            QVERIFY2(qAbs(place.x() - at.x()) < 1e-9 && qAbs(place.y() - at.y()) < 1e-9,
+                     qPrintable(marriage::ListPictureItem(list, 2)));
+        }
+        for (const QString &name : {u"QRLabel49"_s, u"QRLabel50"_s, u"QRLabel51"_s, u"QRLabel52"_s, u"QRLabel53"_s})
+            QCOMPARE(page.item(name)->colour, QColor(128, 0, 0));
+
+        const std::vector<report::Item> &items = page.items();
+        const auto logo = std::find_if(items.begin(), items.end(),
+                                       [](const report::Item &i) { return i.name == u"QRImageLogo"_s; });
+        QVERIFY(logo != items.end());
+        int beneath = 0;
+        for (auto it = items.begin(); it != items.end(); ++it) {
+            if (it != logo && it->visible && logo->rect.contains(it->rect.topLeft())) {
+                ++beneath;
+                QVERIFY2(it < logo, qPrintable(it->name + u" is drawn over the logo"_s));
+            }
+        }
+        QVERIFY(beneath > 0);
+    }
 };
 
 QTEST_MAIN(TestMarriageReckoning)

@@ -65,6 +65,12 @@ class TestMarriageTab : public QObject
     Q_OBJECT
 
 private slots:
+    void listItemsShowWhole()
+    {
+        TabFixture f;
+        tabtest::verifyListItemsShowWhole(f.tab);
+    }
+
     // Text that is no entry keeps the focus and changes no holder; a year
     // picked from the list applies at once.
     void entryChecks()
@@ -125,7 +131,7 @@ private slots:
         const QJsonObject json = QJsonDocument::fromJson(out.toUtf8()).object();
         QCOMPARE(json.value(u"fields"_s).toObject(), cli::stateFieldsJson(f.tab->state()));
         QCOMPARE(json.value(u"report"_s).toObject(),
-                 cli::pageItemsJson(*f.preview.page(), marriage::DynamicMarriageItems()));
+                 cli::pageItemsJson(*f.preview.page()));
         f.preview.close();
     }
 

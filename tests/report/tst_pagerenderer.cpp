@@ -26,11 +26,10 @@ const QColor quarterColours[4] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
 
 QImage render(const Page &page, int dotsPerInch)
 {
-    QString error;
-    const std::optional<QImage> image = report::renderImage(page, dotsPerInch, &error);
-    if (!image)
-        qWarning("%s", qPrintable(error));
-    return image.value_or(QImage());
+    QImage image;
+    if (const auto error = report::renderImage(page, dotsPerInch, image))
+        qWarning("%s", qPrintable(*error));
+    return image;
 }
 
 } // namespace

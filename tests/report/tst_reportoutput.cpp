@@ -94,7 +94,7 @@ private slots:
                  u"ไม่สามารถเปิดไฟล์ภาพ \"B12.BMP\" ได้ (Cannot open file \"B12.BMP\")"_s);
     }
 
-    void findMissingPicture_data()
+    void checkNamesTheFirstMissingPicture_data()
     {
         QTest::addColumn<QStringList>("pictures"); // "-" before a name hides its item
         QTest::addColumn<QString>("missing");      // empty: none
@@ -108,7 +108,7 @@ private slots:
         QTest::newRow("a folder is not a picture") << QStringList{u"sub"_s} << u"sub"_s;
     }
 
-    void findMissingPicture()
+    void checkNamesTheFirstMissingPicture()
     {
         QFETCH(QStringList, pictures);
         QFETCH(QString, missing);
@@ -120,9 +120,9 @@ private slots:
                                                  hidden ? pictures[i].mid(1) : pictures[i]);
             item.visible = !hidden;
         }
-        const std::optional<QString> found = report::findMissingPicture(page);
-        QCOMPARE(found.value_or(QString()), missing);
-        QCOMPARE(found.has_value(), !missing.isEmpty());
+        const auto checked = report::CheckedPage::check(page);
+        const QString *found = std::get_if<QString>(&checked);
+        QCOMPARE(found ? *found : QString(), missing.isEmpty() ? QString() : common::missingPictureMessage(missing));
     }
 
     void everyOutputRefusesAPageWithAMissingPicture()
@@ -131,9 +131,12 @@ private slots:
         page.addPicture(u"absent"_s, QRectF(0, 0, 16, 17), u"B12.BMP"_s);
         const QString message = common::missingPictureMessage(u"B12.BMP"_s);
 
-        QString error;
-        QVERIFY(!report::renderImage(page, 96, &error));
-        QCOMPARE(error, message);
+        QImage image;
+        QCOMPARE(report::renderImage(page, 96, image), std::optional<QString>(message));
+        QVERIFY(image.isNull());
+        QByteArray pdf;
+        QCOMPARE(report::renderPdf(page, pdf), std::optional<QString>(message));
+        QVERIFY(pdf.isEmpty());
 
         const QString newPdf = path(u"new.pdf"_s);
         QCOMPARE(report::writePdf(page, newPdf), std::optional<QString>(message));
@@ -162,7 +165,7 @@ private slots:
 
         // With the picture there, the same page goes out.
         QVERIFY(QFile::copy(path(u"Sign.BMP"_s), path(u"b12.bmp"_s)));
-        QVERIFY(report::renderImage(page, 96));
+        QCOMPARE(report::renderImage(page, 96, image), std::nullopt);
         QCOMPARE(window.showPage(page), std::nullopt);
         QVERIFY(window.isVisible());
     }
@@ -246,15 +249,15 @@ private slots:
             }
             return n;
         };
-        const std::optional<QImage> before = report::renderImage(page, 96);
-        QVERIFY(before);
-        QVERIFY(redPixels(*before) > 40 * 8 * 8 / 2);
+        QImage before;
+        QCOMPARE(report::renderImage(page, 96, before), std::nullopt);
+        QVERIFY(redPixels(before) > 40 * 8 * 8 / 2);
         QTest::qWait(10); // a later modification time
         QVERIFY(reporttest::quarters(16, 16, 96, {Qt::black, Qt::black, Qt::black, Qt::black})
                     .save(path(u"Sign.BMP"_s), "BMP"));
-        const std::optional<QImage> after = report::renderImage(page, 96);
-        QVERIFY(after);
-        QCOMPARE(redPixels(*after), 0);
+        QImage after;
+        QCOMPARE(report::renderImage(page, 96, after), std::nullopt);
+        QCOMPARE(redPixels(after), 0);
     }
 
     // A picture larger than the PDF needs is scaled for the item's size,
