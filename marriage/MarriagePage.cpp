@@ -75,6 +75,11 @@ QString virtueItem(int column, int row)
     return u"QRImage%1"_s.arg(column == 1 ? 22 + row : 34 + row);
 }
 
+// The captions stacked beneath the logo stand a millimetre inside its
+// corner: a slash leans left of where its text starts, and must not show
+// beside the logo.
+const QPointF kCaptionBeneathLogo(1.0, 1.0);
+
 // The lonely stars' block lies below the sixth row of the year column.
 constexpr qreal kLonelyShift = 3.0;
 
@@ -266,9 +271,9 @@ const QList<SignPlace> &signPlaces()
         {u"QRImagetisolsiljorbol"_s, {126.7, 120.7}, u"QRLabeltsb"_s, {133.1, 120.9}},
         {u"QRImagetisolsiljorsol"_s, {143.7, 120.7}, u"QRLabeltss"_s, {150.0, 120.9}},
         // Hidden beneath the logo: filled like the others, never seen.
-        {u"QRImage_tigereatson"_s, {0, 0}, u"QRLabel_tigereatson"_s, {0, 0}},
-        {u"QRImage_gozingchild"_s, {0, 0}, u"QRLabel_gozingchild"_s, {0, 0}},
-        {u"QRImage_gozinghing"_s, {0, 0}, u"QRLabel_gozinghing"_s, {0, 0}},
+        {u"QRImage_tigereatson"_s, {0, 0}, u"QRLabel_tigereatson"_s, kCaptionBeneathLogo},
+        {u"QRImage_gozingchild"_s, {0, 0}, u"QRLabel_gozingchild"_s, kCaptionBeneathLogo},
+        {u"QRImage_gozinghing"_s, {0, 0}, u"QRLabel_gozinghing"_s, kCaptionBeneathLogo},
     };
     return places;
 }
@@ -291,7 +296,7 @@ void addDynamicItems(Page &page)
             if (list != UsableList::Base)
                 at = QPointF(k % 2 ? listItems(list).left : listItems(list).right, kRowTops[(k + 1) / 2 - 1]);
             addSign(page, ListPictureItem(list, k), at, ListCaptionItem(list, k),
-                    list == UsableList::Base ? at : at + QPointF(6.3, 0.3));
+                    list == UsableList::Base ? kCaptionBeneathLogo : at + QPointF(6.3, 0.3));
         }
     }
 
