@@ -289,6 +289,47 @@ private slots:
         QCOMPARE(fields.size(), qsizetype(coin::CoinState::fields().size()));
     }
 
+    // Without the calendar file of the start year the search finds nothing:
+    // the command says which file, ends with status 1 and writes nothing.
+    void coinWithoutItsCalendarFile_data()
+    {
+        QTest::addColumn<QString>("index"); // the calendar index's entry for 2548, or empty: as shipped
+        QTest::addColumn<bool>("calendar2");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("Calendar2.TXT missing") << QString() << false << u"Calendar2.TXT"_s;
+        QTest::newRow("its name cut short") << u"2527    2587   Calendar2.TX"_s << true << u"Calendar2.TX"_s;
+        QTest::newRow("no entry for the year") << u"2400    2401   Calendar2.TXT"_s << true << u"2548"_s;
+    }
+
+    void coinWithoutItsCalendarFile()
+    {
+        QFETCH(QString, index);
+        QFETCH(bool, calendar2);
+        QFETCH(QString, named);
+        // The program's folder as built, linked file by file.
+        QTemporaryDir folder;
+        const QDir built(kProgramFolder);
+        for (const QString &name : built.entryList(QDir::Files)) {
+            if ((name == u"Calendar2.TXT"_s && !calendar2) || (name == u"HOROSCOPE.INI"_s && !index.isEmpty()))
+                continue;
+            QVERIFY(QFile::link(built.filePath(name), folder.filePath(name)));
+        }
+        if (!index.isEmpty()) {
+            QFile ini(folder.filePath(u"HOROSCOPE.INI"_s));
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write("[DATA CALENDAR]\r\n2467    2527   Calendar1.TXT\r\n" + index.toLatin1()
+                      + "\r\n2587    2600   Calendar3.TXT\r\n[END OF DATA]\r\n");
+        }
+        QTemporaryDir out;
+        const Result r = runCli({u"coin"_s, u"--stem"_s, u"1"_s, u"--branch"_s, u"1"_s, u"--year"_s, u"2548"_s,
+                                 u"--month"_s, u"01"_s, u"--day"_s, u"01"_s, u"--pdf"_s, u"envelope.pdf"_s},
+                                folder.path(), out.path());
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.startsWith(u"zuvuruv-cli: "_s) && r.err.contains(named), qPrintable(r.err));
+        QCOMPARE(r.err.count(u'\n'), 1);
+        QVERIFY(!QFile::exists(out.filePath(u"envelope.pdf"_s)));
+    }
+
     void coinDayPastTheMonthsEndGoesOn()
     {
         QTemporaryDir dir;

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <QPrintDialog>
+
 #include "ReportFixture.h"
 #include "common/ProgramInfo.h"
 #include "gui/HandlerGuard.h"
@@ -417,6 +419,33 @@ private slots:
         QCOMPARE(shown.size(), 1);
         gui::setQuestionPresenter(previousQuestion);
         gui::setErrorPresenter(previous);
+    }
+
+    // The preview's Print dialog starts from the program's printer but
+    // works on a copy: what is chosen there is for that print only, and a
+    // later direct print still goes where Setup pointed it.
+    void previewPrintLeavesTheProgramsPrinter()
+    {
+        QPrinter &printer = report::applicationPrinter();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path(u"setup.pdf"_s));
+        report::PreviewWindow window(u"FormPrintAuspice"_s);
+        QCOMPARE(window.showPage(samplePage()), std::nullopt);
+        QPrinter *seen = nullptr;
+        QString startFile;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            seen = dialog->printer();
+            startFile = seen->outputFileName();
+            seen->setOutputFileName(path(u"chosen-in-preview.pdf"_s));
+            dialog->reject();
+        });
+        window.findChild<QAction *>(u"actionPrint"_s)->trigger();
+        QVERIFY(seen && seen != &printer);
+        QCOMPARE(startFile, path(u"setup.pdf"_s));
+        QCOMPARE(printer.outputFileName(), path(u"setup.pdf"_s));
+        window.close();
     }
 
     // The set-up confirms with OK and prints nothing.
