@@ -349,12 +349,12 @@ QString SearchEndMessage(const CoinRun &run, const StartDate &start)
     case SearchEnd::DataEnded:
         return DataEndMessage();
     case SearchEnd::StartNotInData:
-        return u"ข้อมูลปฏิทินไม่มีวันที่ %1 %2 %3 จึงค้นหาฤกษ์ไม่ได้"_s.arg(start.day).arg(
+        return u"ไม่มีวันเริ่มคำนวณ %1 %2 %3 ในข้อมูลปฏิทิน"_s.arg(start.day).arg(
             zodiac::MonthNames().value(start.month - 1), QString::number(start.year));
     case SearchEnd::NoDataFile:
         if (run.fileName.isEmpty())
-            return u"ดัชนีปฏิทิน HOROSCOPE.INI ไม่มีแฟ้มข้อมูลของปี %1 จึงค้นหาฤกษ์ไม่ได้"_s.arg(start.year);
-        return u"อ่านแฟ้มข้อมูลปฏิทิน %1 ไม่ได้ จึงค้นหาฤกษ์ไม่ได้"_s.arg(run.fileName);
+            return u"ดัชนีปฏิทิน HOROSCOPE.INI ไม่มีแฟ้มข้อมูลของปี %1"_s.arg(start.year);
+        return u"อ่านแฟ้มข้อมูลปฏิทิน %1 ไม่ได้ จึงไม่ได้ค้นหาฤกษ์"_s.arg(run.fileName);
     }
     return QString();
 }

@@ -30,6 +30,10 @@ namespace coin {
 
 namespace {
 
+// The room the search's note takes under the slots; the controls below
+// stand that much lower than on the other tabs.
+constexpr int kNoteRoom = 40;
+
 // The glyph of a stem button: its number above the stem's character.
 QIcon numberAboveGlyph(int number, const QIcon &glyph)
 {
@@ -78,7 +82,7 @@ CoinTab::CoinTab(QWidget *parent)
     // The start date of the reckoning.
     auto *datePanel = new QFrame(this);
     datePanel->setObjectName(u"PanelAuspiceCoinDate"_s);
-    datePanel->setGeometry(4, 220, 262, 48);
+    datePanel->setGeometry(4, 220 + kNoteRoom, 262, 48);
     auto *labelStart = new QLabel(u"เริ่มคำนวณฤกษ์ตั้งแต่"_s, datePanel);
     labelStart->setObjectName(u"LabelStart"_s);
     labelStart->setGeometry(4, 2, 200, 18);
@@ -99,7 +103,7 @@ CoinTab::CoinTab(QWidget *parent)
     m_calculate->hide();
     m_print = new QPushButton(u"พิมพ์ซอง"_s, this);
     m_print->setObjectName(u"ButtonPrintAuspiceCoin"_s);
-    m_print->setGeometry(184, 316, 75, 25);
+    m_print->setGeometry(184, 316 + kNoteRoom, 75, 25);
     m_print->setEnabled(false);
     connect(m_print, &QPushButton::clicked, this, gui::guarded(this, [this] { ButtonPrintAuspiceCoinClick(); }));
 
@@ -110,7 +114,7 @@ CoinTab::CoinTab(QWidget *parent)
     m_panelSetupPrinter->setFrameShape(QFrame::Panel);
     m_panelSetupPrinter->setFrameShadow(QFrame::Sunken);
     gui::makeWhite(m_panelSetupPrinter);
-    m_panelSetupPrinter->setGeometry(4, 272, 63, 70);
+    m_panelSetupPrinter->setGeometry(4, 272 + kNoteRoom, 63, 70);
     m_imageSetupPrinter = new QLabel(m_panelSetupPrinter);
     m_imageSetupPrinter->setObjectName(u"ImageSetupPrinter"_s);
     m_imageSetupPrinter->setGeometry(2, 2, 59, 66);
@@ -119,11 +123,11 @@ CoinTab::CoinTab(QWidget *parent)
     m_checkBoxLandscape = new QCheckBox(u"แนวตั้ง"_s, this);
     m_checkBoxLandscape->setObjectName(u"CheckBoxLandscape"_s);
     m_checkBoxLandscape->setToolTip(u"ใส่ซองแนวตั้ง"_s);
-    m_checkBoxLandscape->setGeometry(72, 274, 100, 18);
+    m_checkBoxLandscape->setGeometry(72, 274 + kNoteRoom, 100, 18);
     m_checkBoxCenterOnPage = new QCheckBox(u"กึ่งกลาง"_s, this);
     m_checkBoxCenterOnPage->setObjectName(u"CheckBoxCenterOnPage"_s);
     m_checkBoxCenterOnPage->setToolTip(u"Center on page - Horizontally"_s);
-    m_checkBoxCenterOnPage->setGeometry(72, 296, 100, 18);
+    m_checkBoxCenterOnPage->setGeometry(72, 296 + kNoteRoom, 100, 18);
     m_printerDialog = new QToolButton(this);
     m_printerDialog->setObjectName(u"SpeedButtonPrinterDialog"_s);
     m_printerDialog->setText(u"Setup"_s);
@@ -131,13 +135,15 @@ CoinTab::CoinTab(QWidget *parent)
     m_printerDialog->setAutoRaise(true);
     m_printerDialog->setIcon(gui::glyphIcon(u"glyph_printer.bmp"_s, QStyle::SP_FileDialogDetailedView));
     m_printerDialog->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_printerDialog->setGeometry(72, 318, 70, 24);
+    m_printerDialog->setGeometry(72, 318 + kNoteRoom, 70, 24);
 
     m_pagePreview = gui::addPagePreviewCheckBox(this, u"CheckBoxPagePreview3"_s);
-    m_pagePreview->move(m_pagePreview->x(), 351);
+    m_pagePreview->move(m_pagePreview->x(), 351 + kNoteRoom);
     m_buttonClose = gui::addCloseButton(this, u"ButtonAuspiceCoinClose"_s);
+    m_buttonClose->move(m_buttonClose->pos() + QPoint(0, kNoteRoom));
     // Placeholder until start-up copies the auspice tab's notice.
     m_notice = gui::addRightsNotice(this, u"LabelCopyright3"_s, u"LabelCopyright3"_s);
+    m_notice->move(m_notice->pos() + QPoint(0, kNoteRoom));
 
     showState();
 }
@@ -225,8 +231,10 @@ void CoinTab::addCoin()
     bar->setAlignment(Qt::AlignCenter);
     m_imageNRasilang = gui::addPicture(this, u"ImageNRasilang"_s, QRect(48, 120, 18, 18));
 
-    // When the calendar data ends before six times were found.
-    m_dataEnd = addValueLabel(this, u"LabelCoinDataEnd"_s, QRect(4, 154, 68, 62), Qt::AlignLeft | Qt::AlignTop);
+    // Why the search ended before six times were found: across the tab,
+    // right under the slots, two lines of room.
+    m_dataEnd = addValueLabel(this, u"LabelCoinDataEnd"_s, QRect(6, 219, 268, kNoteRoom),
+                              Qt::AlignLeft | Qt::AlignTop);
     m_dataEnd->setWordWrap(true);
     gui::setTextColour(m_dataEnd, Qt::red);
 }

@@ -364,14 +364,14 @@ private slots:
                                                   << u"ข้อมูลปฏิทินสิ้นสุดก่อนได้ฤกษ์ครบ 6 ฤกษ์"_s;
         QTest::newRow("start day in no line") << one << QStringList{u"one.TXT"_s} << u"10.02"_s
                                               << int(coin::SearchEnd::StartNotInData)
-                                              << u"ข้อมูลปฏิทินไม่มีวันที่ 10 กุมภาพันธ์ 2548 จึงค้นหาฤกษ์ไม่ได้"_s;
+                                              << u"ไม่มีวันเริ่มคำนวณ 10 กุมภาพันธ์ 2548 ในข้อมูลปฏิทิน"_s;
         QTest::newRow("its file missing") << one << QStringList() << u"09.02"_s
                                           << int(coin::SearchEnd::NoDataFile)
-                                          << u"อ่านแฟ้มข้อมูลปฏิทิน one.TXT ไม่ได้ จึงค้นหาฤกษ์ไม่ได้"_s;
+                                          << u"อ่านแฟ้มข้อมูลปฏิทิน one.TXT ไม่ได้ จึงไม่ได้ค้นหาฤกษ์"_s;
         QTest::newRow("no file for the year") << QStringList{u"2400    2500   one.TXT"_s}
                                               << QStringList{u"one.TXT"_s} << u"09.02"_s
                                               << int(coin::SearchEnd::NoDataFile)
-                                              << u"ดัชนีปฏิทิน HOROSCOPE.INI ไม่มีแฟ้มข้อมูลของปี 2548 จึงค้นหาฤกษ์ไม่ได้"_s;
+                                              << u"ดัชนีปฏิทิน HOROSCOPE.INI ไม่มีแฟ้มข้อมูลของปี 2548"_s;
     }
 
     void searchEnds()

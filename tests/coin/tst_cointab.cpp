@@ -232,6 +232,37 @@ private slots:
         QCOMPARE(opened, QStringList());
     }
 
+    // Every note the search can end with shows whole under the slots.
+    void theSearchsNoteShowsWhole()
+    {
+        TabFixture f;
+        const coin::StartDate start{2569, 11, 30};
+        coin::CoinRun run;
+        QStringList notes;
+        for (const coin::SearchEnd end : {coin::SearchEnd::DataEnded, coin::SearchEnd::StartNotInData,
+                                          coin::SearchEnd::NoDataFile}) {
+            run.end = end;
+            run.fileName = u"Calendar2.TXT"_s;
+            notes << coin::SearchEndMessage(run, start);
+            run.fileName.clear();
+            notes << coin::SearchEndMessage(run, start);
+        }
+        auto *label = f.tab->findChild<QLabel *>(u"LabelCoinDataEnd"_s);
+        QVERIFY(label->wordWrap());
+        for (const QString &note : notes) {
+            const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 1000),
+                                                                   Qt::TextWordWrap, note);
+            QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(),
+                     qPrintable(note + u": %1x%2 in %3x%4"_s.arg(needed.width()).arg(needed.height())
+                                           .arg(label->width()).arg(label->height())));
+        }
+        // Nothing of the tab lies under the note.
+        for (QWidget *child : f.tab->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (child != label && child->isVisibleTo(f.tab))
+                QVERIFY2(!child->geometry().intersects(label->geometry()), qPrintable(child->objectName()));
+        }
+    }
+
     // A missing picture stops the click with a message naming the file;
     // the number is recorded all the same.
     void aMissingPictureStopsTheClick()
