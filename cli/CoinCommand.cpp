@@ -107,7 +107,7 @@ int runCoin(const QStringList &args, const Environment &env, QTextStream &out, Q
         return putOut(call.choice, stateFieldsJson(state), pageItemsJson(page, coin::DynamicEnvelopeItems()), page,
                       out, err);
     } catch (const common::Error &e) {
-        return fail(err, e.message());
+        return fail(err, e);
     }
 }
 
