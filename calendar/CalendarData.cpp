@@ -1,5 +1,6 @@
 #include "CalendarData.h"
 
+#include "CalendarError.h"
 #include "platform/CodePageText.h"
 #include "platform/SystemFolder.h"
 #include "zodiac/Conversion.h"
@@ -26,17 +27,47 @@ QString columns(const QString &line, qsizetype first, qsizetype last)
     return line.mid(first - 1, last - first + 1);
 }
 
-// Runs a reading of one line of a file; a conversion error names the file
-// and the line under the toolkit's message.
-template<typename F>
-auto atLine(const QString &file, qsizetype index, F read)
+bool isDigit(QChar c)
 {
-    try {
-        return read();
-    } catch (const zodiac::ConversionError &e) {
-        throw zodiac::ConversionError(e.message() + u"\nแฟ้ม \""_s + file + u"\" บรรทัดที่ "_s
-                                      + QString::number(index + 1));
+    return c >= u'0' && c <= u'9';
+}
+
+// What is wrong with the year in columns first … first + 3 of an index
+// entry line, if anything: not four digits, or cut short.
+std::optional<std::pair<CalendarFault, QString>> yearFault(const QString &line, qsizetype first)
+{
+    const QString year = columns(line, first, first + 3);
+    for (QChar c : year) {
+        if (!isDigit(c))
+            return std::pair{CalendarFault::IndexYearNotFourDigits, year};
     }
+    if (year.size() < 4)
+        return std::pair{CalendarFault::IndexLineCutShort, year};
+    return std::nullopt;
+}
+
+// What is wrong with a two-digit code in columns first … first + 1 of a
+// day line whose length was checked, if anything.
+std::optional<std::pair<CalendarFault, QString>> codeFault(QStringView line, qsizetype first, int highest,
+                                                           CalendarFault notTwoDigits, CalendarFault outOfRange)
+{
+    const QString code = line.mid(first - 1, 2).toString();
+    if (code.size() != 2 || !isDigit(code[0]) || !isDigit(code[1]))
+        return std::pair{notTwoDigits, code};
+    const int value = (code[0].unicode() - u'0') * 10 + (code[1].unicode() - u'0');
+    if (value < 1 || value > highest)
+        return std::pair{outOfRange, code};
+    return std::nullopt;
+}
+
+// What is wrong with a day line, if anything.
+std::optional<std::pair<CalendarFault, QString>> dayFault(QStringView line)
+{
+    if (line.size() < 25)
+        return std::pair{CalendarFault::DayLineCutShort, QString()};
+    if (auto fault = codeFault(line, 22, 10, CalendarFault::StemNotTwoDigits, CalendarFault::StemOutOfRange))
+        return fault;
+    return codeFault(line, 24, 12, CalendarFault::BranchNotTwoDigits, CalendarFault::BranchOutOfRange);
 }
 
 // The file's name alone, for a message.
@@ -57,15 +88,26 @@ QString CalendarData::dataDiskMessage(const QString &name)
     return u"กรุณาใส่แผ่นข้อมูล "_s + name;
 }
 
-CalendarDay ReadCalendarDay(const QString &line)
+namespace {
+
+CalendarDay readDay(const QString &line, const QString &file, qsizetype lineNumber)
 {
+    if (const auto fault = dayFault(line))
+        throw CalendarError(fault->first, file, lineNumber, fault->second);
     CalendarDay d;
     d.year = columns(line, 1, 4);
     d.month = columns(line, 6, 7);
     d.day = columns(line, 9, 10);
-    d.stem = zodiac::StrToInt(columns(line, 22, 23));
-    d.branch = zodiac::StrToInt(columns(line, 24, 25));
+    d.stem = columns(line, 22, 23).toInt();
+    d.branch = columns(line, 24, 25).toInt();
     return d;
+}
+
+} // namespace
+
+CalendarDay ReadCalendarDay(const QString &line)
+{
+    return readDay(line, QString(), 0);
 }
 
 bool CalendarData::ReadCalendarIndex()
@@ -120,12 +162,11 @@ void CalendarData::ReadCalendarYearRange(QString &firstYear, QString &lastYear) 
 
 QStringList CalendarData::YearListItems() const
 {
-    QString first, last;
-    ReadCalendarYearRange(first, last);
-    const int from = zodiac::StrToInt(first) + 1;
-    const int to = zodiac::StrToInt(last) - 1;
+    if (const auto damaged = CheckCalendarIndex())
+        throw *damaged;
+    const std::vector<IndexEntry> &entries = indexEntries();
     QStringList years;
-    for (int y = from; y <= to; ++y)
+    for (int y = entries.front().first + 1; y <= entries.back().last - 1; ++y)
         years << zodiac::IntToStr(y);
     return years;
 }
@@ -144,15 +185,17 @@ const std::vector<CalendarData::IndexEntry> &CalendarData::indexEntries() const
         if (line.trimmed().isEmpty())
             continue;
         IndexEntry entry;
-        try {
-            atLine(indexFileName(), i, [&] {
-                entry.first = zodiac::StrToInt(columns(line, 1, 4));
-                entry.last = zodiac::StrToInt(columns(line, 9, 12));
-                return 0;
-            });
+        auto fault = yearFault(line, 1);
+        if (!fault)
+            fault = yearFault(line, 9);
+        if (!fault && line.mid(15).trimmed().isEmpty())
+            fault = std::pair{CalendarFault::IndexNamesNoFile, QString()};
+        if (fault) {
+            entry.error = CalendarError(fault->first, indexFileName(), i + 1, fault->second);
+        } else {
+            entry.first = columns(line, 1, 4).toInt();
+            entry.last = columns(line, 9, 12).toInt();
             entry.name = line.mid(15);
-        } catch (const zodiac::ConversionError &e) {
-            entry.error = e.message();
         }
         m_entries.push_back(entry);
     }
@@ -161,12 +204,25 @@ const std::vector<CalendarData::IndexEntry> &CalendarData::indexEntries() const
     return m_entries;
 }
 
+std::optional<CalendarError> CalendarData::CheckCalendarIndex() const
+{
+    const std::vector<IndexEntry> &entries = indexEntries();
+    for (const IndexEntry &entry : entries) {
+        if (entry.error)
+            return entry.error;
+    }
+    // The lists offer the years between the first and the last.
+    if (entries.empty() || entries.back().last - entries.front().first < 2)
+        return CalendarError(CalendarFault::IndexListsNoYears, indexFileName(), 0);
+    return std::nullopt;
+}
+
 QString CalendarData::FindCalendarFileForYear(int year) const
 {
     QString name;
     for (const IndexEntry &entry : indexEntries()) {
-        if (!entry.error.isEmpty())
-            throw zodiac::ConversionError(entry.error);
+        if (entry.error)
+            throw *entry.error;
         if (entry.first <= year && year <= entry.last)
             name = entry.name;
     }
@@ -207,14 +263,18 @@ QString CalendarData::LoadCalendarFile(const QString &name, const LoadInteractio
 
 CalendarDay CalendarData::ReadCalendarDayAt(qsizetype index) const
 {
+    return readDay(index >= 0 && index < listboxcalendar.size() ? listboxcalendar.leftText(index, 25) : QString(),
+                   fileNameOf(QDir::fromNativeSeparators(LabelCurrentDataCalendar)), index + 1);
+}
+
+std::optional<CalendarError> CalendarData::CheckCalendarDayAt(qsizetype index) const
+{
     try {
-        return ReadCalendarDay(index >= 0 && index < listboxcalendar.size() ? listboxcalendar.leftText(index, 25)
-                                                                            : QString());
-    } catch (const zodiac::ConversionError &) {
-        return atLine(fileNameOf(QDir::fromNativeSeparators(LabelCurrentDataCalendar)), index, [&] {
-            return ReadCalendarDay(listboxcalendar.value(index).left(25));
-        });
+        ReadCalendarDayAt(index);
+    } catch (const CalendarError &e) {
+        return e;
     }
+    return std::nullopt;
 }
 
 qsizetype CalendarData::FindCalendarDay(const QString &year, const QString &month,

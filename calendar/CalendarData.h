@@ -12,16 +12,25 @@
 //
 // Cases the format leaves open, decided here:
 //   - no "[DATA CALENDAR]" marker, or no entry line after it: the year range
-//     is two empty texts (which the start-up reports as a conversion error)
-//     and no year has a file;
-//   - no "[END OF DATA]" marker: the section runs to the end of the file.
+//     is two empty texts, no year has a file, and the index lists no years
+//     (CheckCalendarIndex);
+//   - no "[END OF DATA]" marker: the section runs to the end of the file;
+//   - blank lines in the section are no entries.
+//
+// Damaged data is a CalendarError that names the file and the line and says
+// what is wrong: an entry line whose years are not four digits in columns
+// 1–4 and 9–12 (cut short, or "2467    25"), or that names no file; a day
+// line cut short before column 25, or whose stem is not two digits 01–10 or
+// whose branch is not two digits 01–12 ("9999", " 1 1", "+1+1").
 
+#include "CalendarError.h"
 #include "CalendarLines.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace calendar {
@@ -47,8 +56,7 @@ struct CalendarDay
     int branch = 0;
 };
 
-// Reads a day line; a line whose stem or branch columns are not numbers is
-// a conversion error.
+// Reads a day line; a damaged one throws a CalendarError (no file named).
 CalendarDay ReadCalendarDay(const QString &line);
 
 class CalendarData
@@ -70,14 +78,19 @@ public:
     // The first and last year of the calendar data, as texts.
     void ReadCalendarYearRange(QString &firstYear, QString &lastYear) const;
 
+    // Nothing when the index read is sound: every entry line readable and
+    // at least one year for the lists. Else the first damaged line of the
+    // section, or that the index lists no years.
+    std::optional<CalendarError> CheckCalendarIndex() const;
+
     // The years that the year lists of the tabs offer: from the year after
-    // the first to the year before the last of the calendar data. A year
-    // range that is not a number throws zodiac::ConversionError.
+    // the first to the year before the last of the calendar data, never
+    // empty. A damaged index throws CheckCalendarIndex's error.
     QStringList YearListItems() const;
 
     // The name of the calendar file that covers the year (the last matching
-    // entry wins), or the empty text. An entry whose year columns are not
-    // numbers is a conversion error that names the index and the line.
+    // entry wins), or the empty text. A damaged entry line throws its
+    // CalendarError.
     QString FindCalendarFileForYear(int year) const;
 
     // Finds and loads a calendar file (the name as given, the current
@@ -86,10 +99,12 @@ public:
     // up (the lines kept from before stay). The same path is not read twice.
     QString LoadCalendarFile(const QString &name, const LoadInteraction &ui);
 
-    // The day line at that index of the loaded file; a line whose stem or
-    // branch is not a number is a conversion error that names the file and
-    // the line.
+    // The day line at that index of the loaded file; a damaged line (a line
+    // past the end reads as an empty one) throws a CalendarError naming the
+    // file and the line.
     CalendarDay ReadCalendarDayAt(qsizetype index) const;
+    // The same check as a value: nothing when the line reads.
+    std::optional<CalendarError> CheckCalendarDayAt(qsizetype index) const;
 
     // Index of the day's line in listboxcalendar, or -1. Year is four
     // digits, month and day two digits each.
@@ -102,14 +117,13 @@ private:
     // [first entry, end) of the index section, or an empty range.
     std::pair<qsizetype, qsizetype> sectionEntries() const;
 
-    // The section's entries read once (an entry whose years are not
-    // numbers keeps its conversion message, given when it is reached).
+    // The section's entries read once (a damaged one keeps its error).
     struct IndexEntry
     {
         int first = 0;
         int last = 0;
         QString name;
-        QString error;
+        std::optional<CalendarError> error;
     };
     const std::vector<IndexEntry> &indexEntries() const;
 

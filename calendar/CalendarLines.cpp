@@ -81,8 +81,12 @@ void CalendarLines::buildDayIndex() const
         DayCodes &codes = m_codes[i];
         codes.blank = line.trimmed().isEmpty();
         if (line.size() >= 25 && digit(line[21]) && digit(line[22]) && digit(line[23]) && digit(line[24])) {
-            codes.stem = qint8((line[21] - '0') * 10 + (line[22] - '0'));
-            codes.branch = qint8((line[23] - '0') * 10 + (line[24] - '0'));
+            const int stem = (line[21] - '0') * 10 + (line[22] - '0');
+            const int branch = (line[23] - '0') * 10 + (line[24] - '0');
+            if (stem >= 1 && stem <= 10 && branch >= 1 && branch <= 12) {
+                codes.stem = qint8(stem);
+                codes.branch = qint8(branch);
+            }
         }
         const QByteArray key = line.first(qMin<qsizetype>(10, line.size())).toByteArray();
         if (!m_firstByKey.contains(key))

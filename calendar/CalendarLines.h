@@ -68,14 +68,15 @@ public:
 
     QStringList toStringList() const;
 
-    // A day line's stem and branch (columns 22–23 and 24–25) when both are
-    // two plain digits, and whether the line is blank; worked out for every
-    // line at the first call and kept, so that a search reads each day it
-    // examines with two array look-ups. A line whose columns are anything
-    // else has no codes here; CalendarData reads it the slow, exact way.
+    // A day line's stem and branch (columns 22–23 and 24–25) when they are
+    // two digits each, a stem 01–10 and a branch 01–12, and whether the line
+    // is blank; worked out for every line at the first call and kept, so
+    // that a search reads each day it examines with two array look-ups. A
+    // line whose columns are anything else has no codes here; CalendarData
+    // reads it the slow, exact way (and names what is wrong with it).
     struct DayCodes
     {
-        qint8 stem = -1;   // -1: not two digits
+        qint8 stem = -1;   // -1: no stem and branch of the ranges
         qint8 branch = -1;
         bool blank = false;
     };

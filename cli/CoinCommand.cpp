@@ -124,7 +124,7 @@ int runCoin(const QStringList &args, const Environment &env, QTextStream &out, Q
         return putOut(call.choice, stateFieldsJson(state), pageItemsJson(page), page,
                       out, err);
     } catch (const common::Error &e) {
-        return fail(err, e.message());
+        return fail(err, e);
     }
 }
 

@@ -1,7 +1,6 @@
 #include "Command.h"
 
 #include "calendar/CalendarData.h"
-#include "zodiac/Conversion.h"
 #include "zodiac/ZodiacVocabulary.h"
 
 #include "report/Output.h"
@@ -145,6 +144,13 @@ int fail(QTextStream &err, const QString &message)
     return OutputFailed;
 }
 
+int fail(QTextStream &err, const common::Error &error)
+{
+    if (const auto *damaged = dynamic_cast<const calendar::CalendarError *>(&error))
+        return fail(err, damaged->bothLanguages());
+    return fail(err, error.message());
+}
+
 std::optional<int> beginCommand(const QStringList &args, const Environment &env, const QString &usage,
                                 const QList<Option> &known, CommandCall &call, QTextStream &out,
                                 QTextStream &err)
@@ -170,11 +176,9 @@ std::optional<int> readYearList(const ProgramFolderScope &folder, const Environm
         return fail(err, u"the program's folder cannot be opened: "_s + env.programFolder);
     if (!calendarData.ReadCalendarIndex())
         return fail(err, u"โปรแกรมไม่สามารถทำงานได้ (HOROSCOPE.INI not found)"_s);
-    try {
-        years = calendarData.YearListItems();
-    } catch (const zodiac::ConversionError &e) {
-        return fail(err, u"HOROSCOPE.INI: "_s + e.message());
-    }
+    if (const auto damaged = calendarData.CheckCalendarIndex())
+        return fail(err, *damaged);
+    years = calendarData.YearListItems();
     return std::nullopt;
 }
 

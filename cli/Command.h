@@ -18,6 +18,7 @@
 class QTextStream;
 
 namespace calendar { class CalendarData; }
+namespace common { class Error; }
 
 namespace cli {
 
@@ -152,5 +153,7 @@ int putOut(const OutputChoice &choice, const QJsonObject &fields, const QJsonObj
 
 // A failure of the data or the output: the message on the error stream.
 int fail(QTextStream &err, const QString &message);
+// An error's message; damaged calendar data in Thai and English.
+int fail(QTextStream &err, const common::Error &error);
 
 } // namespace cli

@@ -211,6 +211,17 @@ WriteResult IniFile::writeString(const QString &section, const QString &key, con
 
 WriteResult IniFile::writeStrings(const QList<Entry> &entries) const
 {
+    for (const Entry &entry : entries) {
+        if (holdsLineBreak(entry.section) || holdsLineBreak(entry.key))
+            return WriteResult::failure(u"A section or key name holds a line break"_s);
+    }
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    // Another process (a second copy of the program, the updater) may write
+    // the same file: from the read to the rename it waits, so that neither
+    // write is built on a file the other is replacing.
+    const FileLock lock(m_path);
+    if (!lock.locked())
+        return WriteResult::failure(lock.error());
     // A file that exists but cannot be read is never replaced: its other
     // keys would be lost.
     const std::optional<QByteArray> old = readAll(m_path);
@@ -226,7 +237,6 @@ WriteResult IniFile::writeStrings(const QList<Entry> &entries) const
     // Nothing to change: the file stays untouched.
     if (updated == *old && QFileInfo::exists(m_path))
         return WriteResult();
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
     return writeFileSafely(m_path, updated);
 }
 

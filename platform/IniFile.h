@@ -6,7 +6,11 @@
 //   - a write creates the folder, the file, the section and the key as
 //     needed, rewrites only the key's own line and keeps every other line
 //     of the file byte for byte (bytes outside the code page included);
-//   - every access opens the file anew; nothing is cached.
+//   - every access opens the file anew; nothing is cached;
+//   - a write reads the file as it is at that moment and changes only its
+//     own keys, holding the file's lock (FileLock) from the read to the
+//     rename, so two processes writing one file never lose each other's
+//     keys.
 // Lines before the first section belong to no section. Text is Windows-874.
 
 #include "SafeFile.h"

@@ -1,15 +1,23 @@
 #include "SafeFile.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QThread>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
+
+#ifdef Q_OS_WIN
+#include <windows.h>
 #endif
 
 using namespace Qt::StringLiterals;
@@ -43,11 +51,25 @@ QString resolveLinks(const QString &path)
     return QString();
 }
 
+// How long a lock is waited for. A settings write holds it for a few
+// milliseconds; a holder that keeps it longer has hung.
+constexpr int kLockWaitMs = 10000;
+
 } // namespace
 
 void setWriteFault(WriteFault f)
 {
     fault() = std::move(f);
+}
+
+QString temporaryPrefix(const QString &targetName)
+{
+    return u"."_s + targetName + u".partial-"_s;
+}
+
+QString FileLock::lockFileName(const QString &fileName)
+{
+    return u"."_s + fileName + u".lock"_s;
 }
 
 #ifdef Q_OS_UNIX
@@ -81,6 +103,81 @@ bool writeAll(int fd, const QByteArray &bytes, int *error)
         ++chunk;
     }
     return true;
+}
+
+bool sameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The errors of a file system that keeps no locks: there the writers go on
+// without them.
+bool noLocksHere(int error)
+{
+    return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS || error == EINVAL;
+}
+
+// Removes the temporary files that earlier writes to the target left behind
+// and that no running writer holds. A file is removed only while this
+// process holds its lock and only when the name still names that file, so a
+// writer that has just made its file and not yet locked it finds it gone and
+// makes another.
+void removeStaleTemporaries(const QString &folder, const QString &targetName)
+{
+    const QByteArray prefix = QFile::encodeName(temporaryPrefix(targetName));
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return;
+    const int dirFd = ::dirfd(dir);
+    while (const dirent *entry = ::readdir(dir)) {
+        const size_t length = std::strlen(entry->d_name);
+        if (length != size_t(prefix.size()) + 6 || std::memcmp(entry->d_name, prefix.constData(), size_t(prefix.size())) != 0)
+            continue;
+        const int fd = ::openat(dirFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat held, named;
+        if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0
+            && ::fstatat(dirFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(held, named))
+            ::unlinkat(dirFd, entry->d_name, 0);
+        ::close(fd);
+    }
+    ::closedir(dir);
+}
+
+// Makes the temporary file and locks it for the writer's life: the
+// descriptor to write through and, in *holder, one that keeps the lock
+// until after the rename. -1 with the cause in *error on failure.
+int makeLockedTemporary(QByteArray &name, const QByteArray &templateName, int *holder, int *error)
+{
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        name = templateName;
+        const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+        if (fd < 0) {
+            *error = errno;
+            return -1;
+        }
+        int locked = 0;
+        do
+            locked = ::flock(fd, LOCK_EX);
+        while (locked != 0 && errno == EINTR);
+        struct stat held, named;
+        const bool inPlace = (locked == 0 || noLocksHere(errno)) && ::fstat(fd, &held) == 0
+                             && ::lstat(name.constData(), &named) == 0 && sameFile(held, named);
+        if (inPlace) {
+            *holder = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+            if (*holder >= 0)
+                return fd;
+            *error = errno;
+            ::unlink(name.constData());
+            ::close(fd);
+            return -1;
+        }
+        // Another write took it for a stale one and removed it; make another.
+        ::close(fd);
+    }
+    *error = EAGAIN;
+    return -1;
 }
 
 // A device or a pipe is written as it is, never replaced.
@@ -128,20 +225,25 @@ WriteResult writeFileSafely(const QString &path, const QByteArray &bytes, WriteO
     }
 
     const QFileInfo info(target);
-    QByteArray temporary =
-        QFile::encodeName(info.absolutePath() + u"/."_s + info.fileName() + u".XXXXXX"_s);
+    removeStaleTemporaries(info.absolutePath(), info.fileName());
     if (injected(WriteStep::Open))
         return WriteResult::failure(systemError(EIO));
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0)
-        return WriteResult::failure(systemError(errno));
-
+    QByteArray temporary;
+    int holder = -1;
     int error = 0;
+    const int fd = makeLockedTemporary(
+        temporary, QFile::encodeName(info.absolutePath() + u'/' + temporaryPrefix(info.fileName()) + u"XXXXXX"_s),
+        &holder, &error);
+    if (fd < 0)
+        return WriteResult::failure(systemError(error));
+
     bool open = true;
+    // The lock is let go only after the file is gone or renamed.
     const auto fail = [&](int cause) {
         if (open)
             ::close(fd);
         ::unlink(temporary.constData());
+        ::close(holder);
         return WriteResult::failure(systemError(cause));
     };
     if (::fchmod(fd, mode) != 0)
@@ -192,7 +294,68 @@ WriteResult writeFileSafely(const QString &path, const QByteArray &bytes, WriteO
         ::fsync(folder);
         ::close(folder);
     }
+    ::close(holder);
     return WriteResult();
+}
+
+FileLock::FileLock(const QString &path)
+{
+    const QString file = resolveLinks(path);
+    if (file.isEmpty()) {
+        m_error = u"Too many levels of symbolic links"_s;
+        return;
+    }
+    const QFileInfo info(file);
+    m_lockPath = info.absolutePath() + u'/' + lockFileName(info.fileName());
+    const QByteArray name = QFile::encodeName(m_lockPath);
+    const QDeadlineTimer deadline(kLockWaitMs);
+    // The holder removes the lock file when it is done, while it still holds
+    // the lock. So a lock is good only while the name still names the locked
+    // file; a process that waited on a removed one opens the name again.
+    for (;;) {
+        m_fd = ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (m_fd < 0 && errno == EACCES)
+            m_fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (m_fd < 0) {
+            m_error = systemError(errno);
+            return;
+        }
+        int error = 0;
+        while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+            error = errno;
+            if (error == EINTR)
+                continue;
+            if (error != EWOULDBLOCK || deadline.hasExpired())
+                break;
+            QThread::msleep(2);
+            error = 0;
+        }
+        if (error != 0 && noLocksHere(error))
+            return;
+        if (error != 0) {
+            m_error = error == EWOULDBLOCK ? u"The file is in use by another program"_s : systemError(error);
+            ::close(m_fd);
+            m_fd = -1;
+            return;
+        }
+        struct stat held, named;
+        if (::fstat(m_fd, &held) == 0 && ::lstat(name.constData(), &named) == 0 && sameFile(held, named))
+            return;
+        ::close(m_fd);
+        m_fd = -1;
+        if (deadline.hasExpired()) {
+            m_error = u"The file is in use by another program"_s;
+            return;
+        }
+    }
+}
+
+FileLock::~FileLock()
+{
+    if (m_fd < 0)
+        return;
+    ::unlink(QFile::encodeName(m_lockPath).constData());
+    ::close(m_fd);
 }
 
 #else
@@ -233,6 +396,57 @@ WriteResult writeFileSafely(const QString &path, const QByteArray &bytes, WriteO
         QFile::setPermissions(target, QFile::permissions(target) | QFile::ExeOwner | QFile::ExeUser);
     return WriteResult();
 }
+
+#ifdef Q_OS_WIN
+
+FileLock::FileLock(const QString &path)
+{
+    const QString file = resolveLinks(path);
+    if (file.isEmpty()) {
+        m_error = u"Too many levels of symbolic links"_s;
+        return;
+    }
+    const QFileInfo info(file);
+    const QString name = QDir::toNativeSeparators(info.absolutePath() + u'/' + lockFileName(info.fileName()));
+    HANDLE handle = ::CreateFileW(reinterpret_cast<const wchar_t *>(name.utf16()), GENERIC_READ | GENERIC_WRITE,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                                  FILE_ATTRIBUTE_HIDDEN, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        m_error = u"Cannot open the lock file (error %1)"_s.arg(::GetLastError());
+        return;
+    }
+    const QDeadlineTimer deadline(kLockWaitMs);
+    for (;;) {
+        OVERLAPPED whole = {};
+        if (::LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &whole)) {
+            m_handle = handle;
+            return;
+        }
+        const DWORD error = ::GetLastError();
+        if (error != ERROR_LOCK_VIOLATION || deadline.hasExpired()) {
+            m_error = error == ERROR_LOCK_VIOLATION ? u"The file is in use by another program"_s
+                                                    : u"Cannot lock the file (error %1)"_s.arg(error);
+            ::CloseHandle(handle);
+            return;
+        }
+        QThread::msleep(2);
+    }
+}
+
+FileLock::~FileLock()
+{
+    // Closing the handle ends its lock.
+    if (m_handle)
+        ::CloseHandle(static_cast<HANDLE>(m_handle));
+}
+
+#else
+
+// Without a lock of the system's the object holds none.
+FileLock::FileLock(const QString &) {}
+FileLock::~FileLock() = default;
+
+#endif
 
 #endif
 

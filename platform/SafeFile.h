@@ -8,6 +8,12 @@
 // failure the temporary file is removed and the target stays byte for byte
 // as it was; the caller gets the cause.
 //
+// The temporary file is named "." + the target's name + ".partial-" and six
+// random characters, and the writer holds an advisory lock on it for as long
+// as it lives. A writer that was killed or lost its power mid-write leaves
+// such a file unlocked; the next write to the same target removes every one
+// of them that no running writer holds.
+//
 // What the path names decides the rest:
 //   - a symbolic link is written through: its target is replaced, the link
 //     stays;
@@ -68,5 +74,43 @@ void setWriteFault(WriteFault fault);
 
 // The size of the chunks that one write is made of.
 constexpr qsizetype kWriteChunk = 64 * 1024;
+
+// The name a temporary file of that target begins with (".name.partial-").
+QString temporaryPrefix(const QString &targetName);
+
+// An advisory lock for a read, change and write of a file that another
+// process must not interleave (two copies of the program writing one
+// settings file). It is taken on a lock file of its own beside the file
+// ("." + name + ".lock", links followed): a lock on the file itself would be
+// lost when the write renames a new file over it. The lock ends with the
+// object, which removes the lock file, or with the process however it ends
+// (a lock file left by a killed process is taken over by the next one).
+class FileLock
+{
+public:
+    // Waits for the lock while another process holds it, up to a few
+    // seconds. On a file system without locks the object holds none and
+    // says so as locked(); only a lock file that cannot be made is a
+    // failure.
+    explicit FileLock(const QString &path);
+    ~FileLock();
+    FileLock(const FileLock &) = delete;
+    FileLock &operator=(const FileLock &) = delete;
+
+    bool locked() const { return m_error.isEmpty(); }
+    // Why the lock could not be taken.
+    const QString &error() const { return m_error; }
+
+    static QString lockFileName(const QString &fileName);
+
+private:
+    QString m_error;
+    QString m_lockPath;
+#ifdef Q_OS_WIN
+    void *m_handle = nullptr;
+#else
+    int m_fd = -1;
+#endif
+};
 
 } // namespace platform

@@ -3,12 +3,17 @@
 #include "calendar/CalendarData.h"
 #include "platform/CodePageText.h"
 #include "platform/SystemFolder.h"
-#include "zodiac/Conversion.h"
 
 #include <QTemporaryDir>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 using calendar::CalendarData;
+using calendar::CalendarError;
+using calendar::CalendarFault;
+
+Q_DECLARE_METATYPE(CalendarFault)
 
 namespace {
 
@@ -86,9 +91,6 @@ private slots:
         QTest::newRow("marker is the last line")
             << QStringList{u"[DATA CALENDAR]"_s} << QString() << QString() << 2500 << QString();
         QTest::newRow("no marker") << QStringList{u"[Other]"_s} << QString() << QString() << 2500 << QString();
-        QTest::newRow("line shorter than 16 characters has an empty name")
-            << QStringList{u"[DATA CALENDAR]"_s, u"2467    2600"_s, u"[END OF DATA]"_s}
-            << u"2467"_s << u"2600"_s << 2500 << QString();
     }
 
     void yearRangeAndFileLookup()
@@ -106,30 +108,147 @@ private slots:
         QCOMPARE(data.FindCalendarFileForYear(year), file);
     }
 
-    // A blank line or years that are not numbers inside the section are a
-    // conversion error for the lookup; the range reads texts only.
-    void entriesThatAreNotNumbers_data()
+    // A damaged entry line is named with its line number and what is wrong
+    // with it, in Thai and in English, by the check, the year lists and the
+    // file lookup alike.
+    void damagedIndexLines_data()
     {
         QTest::addColumn<QStringList>("index");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("letter in the last year") << QStringList{u"[DATA CALENDAR]"_s, entry(2467, 2499, u"C"_s),
-                                                                u"2500    26o0   D"_s, u"[END OF DATA]"_s}
-                                                 << u"'26o0' is not a valid integer value\nแฟ้ม \"HOROSCOPE.INI\" บรรทัดที่ 3"_s;
+        QTest::addColumn<CalendarFault>("fault");
+        QTest::addColumn<qsizetype>("line");
+        QTest::addColumn<QString>("thaiReason");
+        QTest::addColumn<QString>("englishReason");
+        const auto after = [](const QString &damaged) {
+            return QStringList{u"; comment"_s, u"[DATA CALENDAR]"_s, entry(2467, 2526, u"C1.TXT"_s), damaged,
+                               u"[END OF DATA]"_s};
+        };
+        const QString cutShort = u"บรรทัดถูกตัดสั้น"_s;
+        QTest::newRow("cut inside the last year") << after(u"2527    25"_s) << CalendarFault::IndexLineCutShort
+                                                  << qsizetype(4) << cutShort << u"the line is cut short"_s;
+        QTest::newRow("cut inside the first year") << after(u"25"_s) << CalendarFault::IndexLineCutShort
+                                                   << qsizetype(4) << cutShort << u"the line is cut short"_s;
+        QTest::newRow("cut after the first year") << after(u"2527   "_s) << CalendarFault::IndexLineCutShort
+                                                  << qsizetype(4) << cutShort << u"the line is cut short"_s;
         QTest::newRow("letters") << QStringList{u"[DATA CALENDAR]"_s, u"25x7    2600   C"_s, u"[END OF DATA]"_s}
-                                 << u"'25x7' is not a valid integer value\nแฟ้ม \"HOROSCOPE.INI\" บรรทัดที่ 2"_s;
+                                 << CalendarFault::IndexYearNotFourDigits << qsizetype(2)
+                                 << u"\"25x7\" ไม่ใช่ปี พ.ศ. 4 หลัก"_s << u"\"25x7\" is not a four-digit year"_s;
+        QTest::newRow("letter in the last year")
+            << after(u"2527    26o0   D"_s) << CalendarFault::IndexYearNotFourDigits << qsizetype(4)
+            << u"\"26o0\" ไม่ใช่ปี พ.ศ. 4 หลัก"_s << u"\"26o0\" is not a four-digit year"_s;
+        QTest::newRow("blanks before a year") << after(u"  25    2600   D"_s) << CalendarFault::IndexYearNotFourDigits
+                                              << qsizetype(4) << u"\"  25\""_s << u"\"  25\""_s;
+        QTest::newRow("a sign") << after(u"2527    +600   D"_s) << CalendarFault::IndexYearNotFourDigits
+                                << qsizetype(4) << u"\"+600\""_s << u"\"+600\""_s;
+        QTest::newRow("a line of garbage") << after(u"\x01garbage\x7f"_s) << CalendarFault::IndexYearNotFourDigits
+                                           << qsizetype(4) << u"\"?gar\""_s << u"\"?gar\""_s;
+        QTest::newRow("the end marker cut") << QStringList{u"[DATA CALENDAR]"_s, entry(2467, 2600, u"C1.TXT"_s), u"[END O"_s}
+                                            << CalendarFault::IndexYearNotFourDigits << qsizetype(3)
+                                            << u"\"[END\""_s << u"\"[END\""_s;
+        QTest::newRow("no file name") << after(u"2527    2600"_s) << CalendarFault::IndexNamesNoFile << qsizetype(4)
+                                      << u"ไม่มีชื่อแฟ้มปฏิทิน"_s << u"it names no calendar file"_s;
+        QTest::newRow("blanks for a file name") << after(u"2527    2600      "_s) << CalendarFault::IndexNamesNoFile
+                                                << qsizetype(4) << u"ไม่มีชื่อแฟ้มปฏิทิน"_s
+                                                << u"it names no calendar file"_s;
     }
 
-    void entriesThatAreNotNumbers()
+    void damagedIndexLines()
     {
         QFETCH(QStringList, index);
-        QFETCH(QString, message);
+        QFETCH(CalendarFault, fault);
+        QFETCH(qsizetype, line);
+        QFETCH(QString, thaiReason);
+        QFETCH(QString, englishReason);
         const CalendarData data = withIndex(index);
-        QVERIFY_THROWS_EXCEPTION(zodiac::ConversionError, data.FindCalendarFileForYear(2500));
-        try {
-            data.FindCalendarFileForYear(2500);
-        } catch (const zodiac::ConversionError &e) {
-            QCOMPARE(e.message(), message);
+        const std::optional<CalendarError> damaged = data.CheckCalendarIndex();
+        QVERIFY(damaged);
+        QCOMPARE(damaged->fault(), fault);
+        QCOMPARE(damaged->file(), u"HOROSCOPE.INI"_s);
+        QCOMPARE(damaged->line(), line);
+        QCOMPARE(damaged->message(), damaged->thai());
+        const QString thai = damaged->thai();
+        QVERIFY2(thai.startsWith(u"แฟ้มดัชนีปฏิทิน \"HOROSCOPE.INI\" บรรทัดที่ %1 เสียหาย: "_s.arg(line)), qPrintable(thai));
+        QVERIFY2(thai.contains(thaiReason), qPrintable(thai));
+        QVERIFY2(thai.endsWith(u"แต่ละบรรทัดต้องมีปี พ.ศ. แรกเป็นตัวเลข 4 หลักที่คอลัมน์ 1–4 ปี พ.ศ. สุดท้าย"
+                               "เป็นตัวเลข 4 หลักที่คอลัมน์ 9–12 และชื่อแฟ้มปฏิทินตั้งแต่คอลัมน์ 16"_s),
+                 qPrintable(thai));
+        const QString english = damaged->english();
+        QVERIFY2(english.startsWith(u"the calendar index HOROSCOPE.INI is damaged at line %1: "_s.arg(line)),
+                 qPrintable(english));
+        QVERIFY2(english.contains(englishReason), qPrintable(english));
+        QVERIFY2(english.contains(u"columns 9–12"_s), qPrintable(english));
+        QCOMPARE(damaged->bothLanguages(), thai + u" ("_s + english + u')');
+
+        for (const auto &read : std::initializer_list<std::function<void()>>{
+                 [&] { data.YearListItems(); }, [&] { data.FindCalendarFileForYear(2500); }}) {
+            try {
+                read();
+                QFAIL("the damaged line was read");
+            } catch (const CalendarError &e) {
+                QCOMPARE(e.message(), thai);
+            }
         }
+    }
+
+    // An index that offers no year: the check says so, and the year lists
+    // are never empty without a word.
+    void indexesThatListNoYears_data()
+    {
+        QTest::addColumn<QStringList>("index");
+        QTest::newRow("zero bytes") << QStringList();
+        QTest::newRow("no marker") << QStringList{u"; comment"_s, u"[Other]"_s};
+        QTest::newRow("empty section") << QStringList{u"[DATA CALENDAR]"_s, QString(), u"[END OF DATA]"_s};
+        QTest::newRow("the marker is the last line") << QStringList{u"[DATA CALENDAR]"_s};
+        QTest::newRow("no year between the first and the last")
+            << QStringList{u"[DATA CALENDAR]"_s, entry(2467, 2468, u"C1.TXT"_s), u"[END OF DATA]"_s};
+    }
+
+    void indexesThatListNoYears()
+    {
+        QFETCH(QStringList, index);
+        const CalendarData data = withIndex(index);
+        const std::optional<CalendarError> damaged = data.CheckCalendarIndex();
+        QVERIFY(damaged);
+        QCOMPARE(damaged->fault(), CalendarFault::IndexListsNoYears);
+        QCOMPARE(damaged->thai(), u"แฟ้มดัชนีปฏิทิน \"HOROSCOPE.INI\" ไม่มีรายการปีของข้อมูลปฏิทิน: ส่วน [DATA CALENDAR] "
+                                  "ต้องมีอย่างน้อยหนึ่งบรรทัดที่ระบุปี พ.ศ. แรก ปี พ.ศ. สุดท้าย และชื่อแฟ้มปฏิทิน"_s);
+        QVERIFY2(damaged->english().startsWith(u"the calendar index HOROSCOPE.INI lists no years"_s),
+                 qPrintable(damaged->english()));
+        QVERIFY_THROWS_EXCEPTION(CalendarError, data.YearListItems());
+    }
+
+    // HOROSCOPE.INI cut short at every length: each cut either leaves a
+    // sound index of whole years, or names the line it cut (the last one)
+    // or says that no year is listed; never a year read from a cut line.
+    void everyCutOfTheIndex()
+    {
+        const QByteArray whole = "; index\r\n[DATA CALENDAR]\r\n2467    2527   Calendar1.TXT\r\n"
+                                 "2527    2587   Calendar2.TXT\r\n[END OF DATA]\r\n";
+        for (qsizetype length = 0; length <= whole.size(); ++length) {
+            const QByteArray cut = whole.left(length);
+            QFile file(m_dir.filePath(u"HOROSCOPE.INI"_s));
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(cut);
+            file.close();
+            CalendarData data;
+            QVERIFY(data.ReadCalendarIndex());
+            const QString what = u"cut at %1: %2"_s.arg(length).arg(QString::fromLatin1(cut.mid(cut.lastIndexOf('\n') + 1)));
+            if (const std::optional<CalendarError> damaged = data.CheckCalendarIndex()) {
+                QVERIFY_THROWS_EXCEPTION(CalendarError, data.YearListItems());
+                if (damaged->fault() == CalendarFault::IndexListsNoYears) {
+                    QVERIFY2(damaged->thai().contains(u"ไม่มีรายการปี"_s), qPrintable(what));
+                    continue;
+                }
+                QVERIFY2(damaged->line() == data.MemoHoroscopeINI.size(), qPrintable(what));
+                QVERIFY2(damaged->thai().contains(u"บรรทัดที่ %1 เสียหาย"_s.arg(damaged->line())), qPrintable(what));
+                QVERIFY2(damaged->english().contains(u"damaged at line %1"_s.arg(damaged->line())), qPrintable(what));
+            } else {
+                const QStringList years = data.YearListItems();
+                QVERIFY2(years.first() == u"2468"_s, qPrintable(what));
+                QVERIFY2(years.last() == u"2526"_s || years.last() == u"2586"_s, qPrintable(what));
+                QVERIFY2(!data.FindCalendarFileForYear(2500).isEmpty(), qPrintable(what));
+            }
+        }
+        QFile::remove(m_dir.filePath(u"HOROSCOPE.INI"_s));
     }
 
     // A blank line in the section is no entry: it neither stops the lookup
@@ -243,7 +362,97 @@ private slots:
         QCOMPARE(d.stem, 10);
         QCOMPARE(d.branch, 12);
         for (const QString &bad : {u"2547 01 05"_s, u"2547 01 05           xx09"_s, QString()})
-            QVERIFY_THROWS_EXCEPTION(zodiac::ConversionError, calendar::ReadCalendarDay(bad));
+            QVERIFY_THROWS_EXCEPTION(CalendarError, calendar::ReadCalendarDay(bad));
+    }
+
+    // A day line whose stem and branch columns are no stem 01–10 and branch
+    // 01–12 of two digits each is damaged: named with its file and line,
+    // and never taken by the search's quick reading either.
+    void damagedDayLines_data()
+    {
+        QTest::addColumn<QString>("codes");
+        QTest::addColumn<CalendarFault>("fault");
+        QTest::addColumn<QString>("thaiReason");
+        QTest::addColumn<QString>("englishReason");
+        QTest::newRow("9999") << u"9999"_s << CalendarFault::StemOutOfRange << u"ราศีบน \"99\" ไม่อยู่ในช่วง 01–10"_s
+                              << u"the stem \"99\" is not one of 01–10"_s;
+        QTest::newRow("0000") << u"0000"_s << CalendarFault::StemOutOfRange << u"ราศีบน \"00\""_s << u"the stem \"00\""_s;
+        QTest::newRow("1013") << u"1013"_s << CalendarFault::BranchOutOfRange
+                              << u"ราศีล่าง \"13\" ไม่อยู่ในช่วง 01–12"_s << u"the branch \"13\" is not one of 01–12"_s;
+        QTest::newRow("0100") << u"0100"_s << CalendarFault::BranchOutOfRange << u"ราศีล่าง \"00\""_s
+                              << u"the branch \"00\""_s;
+        QTest::newRow("-1-1") << u"-1-1"_s << CalendarFault::StemNotTwoDigits
+                              << u"ราศีบน \"-1\" ไม่ใช่ตัวเลขสองหลัก"_s << u"the stem \"-1\" is not a two-digit number"_s;
+        QTest::newRow("' 1 1'") << u" 1 1"_s << CalendarFault::StemNotTwoDigits << u"ราศีบน \" 1\""_s
+                                << u"the stem \" 1\""_s;
+        QTest::newRow("+1+1") << u"+1+1"_s << CalendarFault::StemNotTwoDigits << u"ราศีบน \"+1\""_s
+                              << u"the stem \"+1\""_s;
+        QTest::newRow("01x1") << u"01x1"_s << CalendarFault::BranchNotTwoDigits
+                              << u"ราศีล่าง \"x1\" ไม่ใช่ตัวเลขสองหลัก"_s << u"the branch \"x1\" is not a two-digit number"_s;
+        QTest::newRow("cut short") << u"01"_s << CalendarFault::DayLineCutShort << u"บรรทัดถูกตัดสั้น"_s
+                                   << u"the line is cut short"_s;
+    }
+
+    void damagedDayLines()
+    {
+        QFETCH(QString, codes);
+        QFETCH(CalendarFault, fault);
+        QFETCH(QString, thaiReason);
+        QFETCH(QString, englishReason);
+        CalendarData data;
+        data.LabelCurrentDataCalendar = u"/data/Calendar2.TXT"_s;
+        data.listboxcalendar = {kHeader, dayLine(u"2547 01 05"_s, 1, 9),
+                                u"2547 01 06"_s.leftJustified(21, u' ') + codes
+                                    + (codes.size() == 4 ? u" 12:00"_s : QString())};
+        QCOMPARE(data.ReadCalendarDayAt(1).branch, 9);
+        QVERIFY(!data.CheckCalendarDayAt(1));
+        QCOMPARE(data.listboxcalendar.dayCodes(2).stem, qint8(-1));
+        const std::optional<CalendarError> damaged = data.CheckCalendarDayAt(2);
+        QVERIFY(damaged);
+        QCOMPARE(damaged->fault(), fault);
+        QCOMPARE(damaged->file(), u"Calendar2.TXT"_s);
+        QCOMPARE(damaged->line(), qsizetype(3));
+        const QString thai = damaged->thai();
+        QVERIFY2(thai.startsWith(u"แฟ้มปฏิทิน \"Calendar2.TXT\" บรรทัดที่ 3 เสียหาย: "_s + thaiReason), qPrintable(thai));
+        QVERIFY2(thai.endsWith(u"บรรทัดของแต่ละวันต้องมีวันที่ที่คอลัมน์ 1–10 ราศีบนของวัน 01–10 ที่คอลัมน์ 22–23"
+                               " และราศีล่างของวัน 01–12 ที่คอลัมน์ 24–25"_s),
+                 qPrintable(thai));
+        const QString english = damaged->english();
+        QVERIFY2(english.startsWith(u"the calendar file Calendar2.TXT is damaged at line 3: "_s + englishReason),
+                 qPrintable(english));
+        try {
+            data.ReadCalendarDayAt(2);
+            QFAIL("the damaged line was read");
+        } catch (const CalendarError &e) {
+            QCOMPARE(e.message(), thai);
+        }
+    }
+
+    // A calendar file cut short at every length: each day line whose
+    // columns up to 25 are whole reads as it was written, and one cut before
+    // is named as cut short.
+    void everyCutOfACalendarFile()
+    {
+        const QStringList lines{kHeader.left(40), dayLine(u"2547 01 05"_s, 1, 9), dayLine(u"2547 01 06"_s, 10, 12)};
+        QByteArray whole;
+        for (const QString &line : lines)
+            whole += line.toLatin1() + "\r\n";
+        for (qsizetype length = 0; length <= whole.size(); ++length) {
+            CalendarData data;
+            data.LabelCurrentDataCalendar = u"Calendar1.TXT"_s;
+            data.listboxcalendar = calendar::CalendarLines::fromBytes(whole.left(length));
+            for (qsizetype i = 1; i < data.listboxcalendar.size(); ++i) {
+                const QString what = u"cut at %1, line %2"_s.arg(length).arg(i + 1);
+                if (data.listboxcalendar.leftText(i, 25) == lines[i].left(25)) {
+                    const calendar::CalendarDay day = data.ReadCalendarDayAt(i);
+                    QVERIFY2(day.stem == (i == 1 ? 1 : 10) && day.branch == (i == 1 ? 9 : 12), qPrintable(what));
+                    continue;
+                }
+                const std::optional<CalendarError> damaged = data.CheckCalendarDayAt(i);
+                QVERIFY2(damaged && damaged->line() == i + 1 && i == data.listboxcalendar.size() - 1, qPrintable(what));
+                QVERIFY2(damaged->fault() == CalendarFault::DayLineCutShort, qPrintable(what));
+            }
+        }
     }
 
     // A file's lines as read: the ends that count, the text decoded from
@@ -282,9 +491,9 @@ private slots:
         for (qsizetype at : {2, 3}) {
             try {
                 data.ReadCalendarDayAt(at);
-                QFAIL("no conversion error");
-            } catch (const zodiac::ConversionError &e) {
-                QVERIFY2(e.message().endsWith(u"แฟ้ม \"Calendar2.TXT\" บรรทัดที่ %1"_s.arg(at + 1)),
+                QFAIL("no error");
+            } catch (const CalendarError &e) {
+                QVERIFY2(e.message().startsWith(u"แฟ้มปฏิทิน \"Calendar2.TXT\" บรรทัดที่ %1 เสียหาย: บรรทัดถูกตัดสั้น"_s.arg(at + 1)),
                          qPrintable(e.message()));
             }
         }

@@ -382,6 +382,52 @@ private slots:
         QCOMPARE(r.status, 1);
         QVERIFY(r.out.isEmpty());
     }
+
+    // Damaged calendar data: one line naming the file and the line and
+    // saying what is wrong, in Thai and in English; status 1, no PDF.
+    void damagedCalendarData_data()
+    {
+        QTest::addColumn<QByteArray>("index");
+        QTest::addColumn<QByteArray>("calendar");
+        QTest::addColumn<QString>("thai");
+        QTest::addColumn<QString>("english");
+        const QByteArray sound = "[DATA CALENDAR]\r\n2540    2560   Cal.TXT\r\n[END OF DATA]\r\n";
+        QTest::newRow("index cut inside a year")
+            << QByteArray("[DATA CALENDAR]\r\n2540    25") << QByteArray()
+            << u"แฟ้มดัชนีปฏิทิน \"HOROSCOPE.INI\" บรรทัดที่ 2 เสียหาย: บรรทัดถูกตัดสั้น"_s
+            << u"(the calendar index HOROSCOPE.INI is damaged at line 2: the line is cut short;"_s;
+        QTest::newRow("index of zero bytes")
+            << QByteArray() << QByteArray() << u"แฟ้มดัชนีปฏิทิน \"HOROSCOPE.INI\" ไม่มีรายการปี"_s
+            << u"(the calendar index HOROSCOPE.INI lists no years:"_s;
+        QTest::newRow("impossible branch of a day")
+            << sound << QByteArray("Year(4) Month(2) Date(2)\r\n2548 01 01 48020203031013\r\n")
+            << u"แฟ้มปฏิทิน \"Cal.TXT\" บรรทัดที่ 2 เสียหาย: ราศีล่าง \"13\" ไม่อยู่ในช่วง 01–12"_s
+            << u"(the calendar file Cal.TXT is damaged at line 2: the branch \"13\" is not one of 01–12;"_s;
+    }
+
+    void damagedCalendarData()
+    {
+        QFETCH(QByteArray, index);
+        QFETCH(QByteArray, calendar);
+        QFETCH(QString, thai);
+        QFETCH(QString, english);
+        QTemporaryDir folder;
+        for (const auto &[name, bytes] : {std::pair{u"HOROSCOPE.INI"_s, index}, std::pair{u"Cal.TXT"_s, calendar}}) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        QTemporaryDir out;
+        const Result r = runCli({u"coin"_s, u"--stem"_s, u"1"_s, u"--branch"_s, u"1"_s, u"--year"_s, u"2548"_s,
+                                 u"--month"_s, u"01"_s, u"--day"_s, u"01"_s, u"--pdf"_s, u"envelope.pdf"_s},
+                                folder.path(), out.path());
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.startsWith(u"zuvuruv-cli: "_s + thai), qPrintable(r.err));
+        QVERIFY2(r.err.contains(english), qPrintable(r.err));
+        QCOMPARE(r.err.count(u'\n'), 1);
+        QVERIFY(r.out.isEmpty());
+        QVERIFY(!QFileInfo::exists(out.filePath(u"envelope.pdf"_s)));
+    }
 };
 
 QTEST_MAIN(TestCli)

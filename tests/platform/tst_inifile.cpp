@@ -3,6 +3,7 @@
 #include "platform/IniFile.h"
 #include "platform/SystemFolder.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -154,6 +155,38 @@ private slots:
         QVERIFY(!ini.writeString(u"Application"_s, u"Run"_s, u"True"_s));
         QCOMPARE(ini.readString(u"Application"_s, u"Run"_s), QString());
         QCOMPARE(readBytes(blocker), QByteArray("not a folder"));
+    }
+
+    // Two processes writing one settings file at the same time, each its
+    // own keys, one write per key: every key of both is in the file, and no
+    // lock or temporary file is left beside it. A lock file that a killed
+    // process left behind holds nobody up.
+    void twoWritersKeepEachOthersKeys()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"TovaneAuspice.ini"_s);
+        writeBytes(path, "[Options]\r\nLandscape=True\r\n");
+        writeBytes(dir.filePath(u".TovaneAuspice.ini.lock"_s), QByteArray());
+        constexpr int kKeys = 150;
+        QProcess a, b;
+        a.start(QStringLiteral(SAFEFILE_HELPER), {u"settings"_s, path, u"A"_s, QString::number(kKeys)});
+        b.start(QStringLiteral(SAFEFILE_HELPER), {u"settings"_s, path, u"B"_s, QString::number(kKeys)});
+        for (QProcess *p : {&a, &b}) {
+            QVERIFY(p->waitForFinished(120000));
+            QVERIFY2(p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0, p->readAllStandardError().constData());
+        }
+        const IniFile ini(path);
+        QStringList missing;
+        for (const QString &name : {u"A"_s, u"B"_s}) {
+            for (int i = 0; i < kKeys; ++i) {
+                if (ini.readString(u"Section%1"_s.arg(i % 3), name + QString::number(i)) != QString::number(i))
+                    missing << name + QString::number(i);
+            }
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u' ')));
+        QCOMPARE(ini.readString(u"Options"_s, u"Landscape"_s), u"True"_s);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{u"TovaneAuspice.ini"_s});
     }
 
     void systemFolderNameIgnoresCase()

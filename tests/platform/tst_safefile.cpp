@@ -3,6 +3,7 @@
 #include "platform/IniFile.h"
 #include "platform/SafeFile.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 
 #ifdef Q_OS_UNIX
@@ -60,8 +61,10 @@ class TestSafeFile : public QObject
 private slots:
     void init()
     {
-        for (const QString &name : entries())
-            QFile::remove(path(name));
+        for (const QString &name : entries()) {
+            if (!QFile::remove(path(name)))
+                QDir(path(name)).removeRecursively();
+        }
     }
 
     void replacesTheWholeFile()
@@ -192,6 +195,63 @@ private slots:
         struct stat st;
         QVERIFY(::stat(fifo.constData(), &st) == 0);
         QVERIFY(S_ISFIFO(st.st_mode));
+    }
+
+    // A writer killed mid-write leaves its temporary file; while it ran,
+    // another write to the same target left that file alone, and the next
+    // write after its death removes it.
+    void aKilledWriterLeavesNothingAfterTheNextWrite_data()
+    {
+        QTest::addColumn<QString>("heldAt");
+        QTest::newRow("mid-write") << u"write"_s;
+        QTest::newRow("before the rename") << u"rename"_s;
+    }
+
+    void aKilledWriterLeavesNothingAfterTheNextWrite()
+    {
+        QFETCH(QString, heldAt);
+        const QString target = path(u"Zuvuruv"_s);
+        put(target, "the installed program");
+        const auto temporaries = [this] {
+            return entries().filter(QRegularExpression(u"^\\.Zuvuruv\\.partial-......$"_s));
+        };
+
+        QProcess writer;
+        writer.start(QStringLiteral(SAFEFILE_HELPER), {u"hold"_s, target, heldAt});
+        QVERIFY(writer.waitForReadyRead(30000));
+        QCOMPARE(writer.readLine(), QByteArray("holding\n"));
+        QCOMPARE(temporaries().size(), 1);
+
+        QVERIFY(platform::writeFileSafely(target, "written while the other writer runs"));
+        QCOMPARE(temporaries().size(), 1);
+
+        writer.kill();
+        QVERIFY(writer.waitForFinished(30000));
+        QCOMPARE(contents(target), QByteArray("written while the other writer runs"));
+        QCOMPARE(temporaries().size(), 1);
+
+        QVERIFY(platform::writeFileSafely(target, "the new program"));
+        QCOMPARE(contents(target), QByteArray("the new program"));
+        QVERIFY2(entries() == QStringList{u"Zuvuruv"_s}, qPrintable(entries().join(u' ')));
+    }
+
+    // Only the writer's own temporary files of that target are removed.
+    void otherFilesBesideTheTargetStay()
+    {
+        const QStringList others{u".Other.partial-abcdef"_s, u".Zuvuruv.partial-abc"_s, u"Zuvuruv.partial-abcdef"_s,
+                                 u".Zuvuruv.abcdef"_s, u"kept"_s};
+        for (const QString &name : others)
+            put(path(name), "not ours");
+        QVERIFY(QFile::link(path(u"kept"_s), path(u".Zuvuruv.partial-link00"_s)));
+        put(path(u".Zuvuruv.partial-stale0"_s), "left by a killed writer");
+        QVERIFY(platform::writeFileSafely(path(u"Zuvuruv"_s), "new"));
+        QStringList expected = others;
+        expected << u".Zuvuruv.partial-link00"_s << u"Zuvuruv"_s;
+        expected.sort();
+        QStringList found = entries();
+        found.sort();
+        QCOMPARE(found, expected);
+        QCOMPARE(contents(path(u"kept"_s)), QByteArray("not ours"));
     }
 
     void aFolderIsRefused()

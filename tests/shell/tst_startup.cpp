@@ -159,7 +159,9 @@ private slots:
         shell::MainWindow w;
         w.setToday([] { return QDate(2004, 3, 5); });
         w.FormActivate();
-        QCOMPARE(fx.errors, QStringList{u"'25x7' is not a valid integer value"_s});
+        QCOMPARE(fx.errors.size(), 1);
+        QVERIFY2(fx.errors.first().startsWith(u"แฟ้มดัชนีปฏิทิน \"HOROSCOPE.INI\" บรรทัดที่ 2 เสียหาย: \"25x7\" ไม่ใช่ปี พ.ศ. 4 หลัก"_s),
+                 qPrintable(fx.errors.first()));
         QCOMPARE(w.coinTab()->comboBoxYY()->count(), 0);
         QCOMPARE(w.auspiceTab()->comboBoxBudhaYearProcess()->currentText(), QString());
         QCOMPARE(w.shellState().LabelFirstStart, u"Yes"_s);

@@ -1,0 +1,61 @@
+#pragma once
+// A damaged calendar index or calendar file, named and explained.
+//
+// The error says which file and which line is damaged, what is wrong with
+// it and what such a line must hold, in Thai for the program's box and in
+// English beside it for the command line. It is a common::Error, so a
+// handler that reads the calendar and meets it stops with its Thai text in
+// the error box.
+
+#include "common/Error.h"
+
+#include <QString>
+
+namespace calendar {
+
+enum class CalendarFault {
+    // The index names no year that the year lists could offer (no section
+    // "[DATA CALENDAR]", no entry in it, a file of zero bytes, or a range
+    // without a year between its first and its last).
+    IndexListsNoYears,
+    // An entry line of the index ends inside or before one of its years.
+    IndexLineCutShort,
+    // Columns 1–4 or 9–12 of an entry line are not four digits.
+    IndexYearNotFourDigits,
+    // An entry line names no calendar file from column 16 on.
+    IndexNamesNoFile,
+    // A day line ends before column 25.
+    DayLineCutShort,
+    // Columns 22–23 (the stem) or 24–25 (the branch) are not two digits.
+    StemNotTwoDigits,
+    BranchNotTwoDigits,
+    // Two digits, but no stem 01–10 or branch 01–12.
+    StemOutOfRange,
+    BranchOutOfRange,
+};
+
+class CalendarError : public common::Error
+{
+public:
+    // file: the file's name as shown; line: counted from 1 (0: the file as
+    // a whole); found: the columns that are wrong, as they stand.
+    CalendarError(CalendarFault fault, QString file, qsizetype line, QString found = QString());
+
+    CalendarFault fault() const { return m_fault; }
+    const QString &file() const { return m_file; }
+    qsizetype line() const { return m_line; }
+
+    // The Thai text; message() is this text.
+    QString thai() const;
+    QString english() const;
+    // For the command line: the Thai text with the English one after it.
+    QString bothLanguages() const;
+
+private:
+    CalendarFault m_fault;
+    QString m_file;
+    qsizetype m_line;
+    QString m_found;
+};
+
+} // namespace calendar
