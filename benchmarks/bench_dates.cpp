@@ -4,14 +4,18 @@
 // as numbers and nothing else).
 //
 //   bench_dates --benchmark_repetitions=20 --benchmark_report_aggregates_only=true
-//   Goal: BM_ListTenYears <= 2 ms median (every day listed, the worst case).
+//   Goals: BM_ListTenYears <= 2 ms median (every day listed, the worst case);
+//   BM_OpenWindow (the dates window built, its calendar file read, three
+//   months listed and the window shown on the offscreen platform) <= 100 ms.
 
 #include "calendar/CalendarData.h"
 #include "dates/DateList.h"
+#include "dates/DatesWindow.h"
 #include "platform/Memory.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QDir>
 
 using namespace Qt::StringLiterals;
@@ -81,11 +85,26 @@ void BM_ReadTenYearsOfLines(benchmark::State &state)
 }
 BENCHMARK(BM_ReadTenYearsOfLines)->Unit(benchmark::kMicrosecond);
 
+void BM_OpenWindow(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    for (auto _ : state) {
+        dates::DatesWindow window(f.lists, QDate(2026, 12, 16));
+        window.show();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(window.days().constData());
+    }
+}
+BENCHMARK(BM_OpenWindow)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     platform::keepFreedMemoryForReuse();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -179,6 +179,7 @@ DayReader::Result DayReader::listDays(const BranchLists &lists, const QDate &fro
         return result;
     }
     const QStringList hours = hourSlots(lists.hour);
+    result.days.reserve(from.daysTo(to) + 1);
     Cursor cursor;
     char key[10] = {'0', '0', '0', '0', ' ', '0', '0', ' ', '0', '0'};
     for (QDate date = from; date <= to; date = date.addDays(1)) {

@@ -45,7 +45,11 @@ QString branchName(int code)
 
 QString defaultSavePath(QWidget *parent, const QString &suggestedName)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // Never the program's folder: the home folder when there is no
+    // documents folder.
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
     return QFileDialog::getSaveFileName(parent, u"บันทึกเป็นแฟ้มปฏิทิน (.ics)"_s, QDir(folder).filePath(suggestedName),
                                         u"iCalendar (*.ics)"_s);
 }
@@ -460,15 +464,13 @@ QPushButton *addDatesButton(QWidget *tab, QPushButton *calculate, const QRect &g
     // Connected after the tab's own handler, so it sees the new result.
     QObject::connect(calculate, &QPushButton::clicked, button,
                      [button, lists] { button->setEnabled(!lists().day.isEmpty()); });
-    QObject::connect(button, &QPushButton::clicked, button, gui::guarded(tab, [tab, button, lists] {
+    QObject::connect(button, &QPushButton::clicked, button, gui::guarded(tab, [tab, lists] {
+        // One window per tab, kept with its range between calculations.
         auto *window = tab->findChild<DatesWindow *>(QString(), Qt::FindDirectChildrenOnly);
-        if (window) {
+        if (window)
             window->setLists(lists());
-        } else {
+        else
             window = new DatesWindow(lists(), QDate::currentDate(), tab);
-            window->setWindowFlag(Qt::Window);
-        }
-        Q_UNUSED(button);
         window->show();
         window->raise();
         window->activateWindow();
