@@ -155,7 +155,7 @@ bool DayReader::seek(Cursor &cursor, const QDate &date, QString &error)
         file->MemoHoroscopeINI = m_index->MemoHoroscopeINI;
     }
     if (file->LoadCalendarFile(name, m_ui ? *m_ui : calendar::LoadInteraction{}).isEmpty()) {
-        error = calendar::CalendarData::dataDiskMessage(name);
+        error = u"ไม่พบแฟ้มปฏิทิน \"%1\" (calendar file not found)"_s.arg(name);
         return false;
     }
     const qsizetype line = file->FindCalendarDay(QString::number(buddhistYear),

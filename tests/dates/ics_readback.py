@@ -9,6 +9,7 @@ icalendar parser. Usage: ics_readback.py ZUVURUV_CLI
 import datetime
 import json
 import os
+import random
 import re
 import subprocess
 import sys
@@ -114,10 +115,10 @@ def check_dates(name, doc, lists, first, last):
     return [e for e in listed if e["month_usable"] and e["year_usable"]]
 
 
-def check_day_events(name, path, fully, reckoning):
+def check_day_events(name, path, fully, reckoning, strict):
     cal, folded = read_ics(path)
     events = events_of(cal)
-    check(folded > 0, name + ": no long line was folded")
+    check(folded > 0 or not strict, name + ": no long line was folded")
     check([e.decoded("DTSTART") for e in events]
           == [datetime.date.fromisoformat(f["date"]) for f in fully], name + ": the events are the fully usable days")
     for e, f in zip(events, fully):
@@ -131,15 +132,15 @@ def check_day_events(name, path, fully, reckoning):
     return uids
 
 
-def reckoning_case(tmp, name, args, first, last, lists_of, reckoning):
+def reckoning_case(tmp, name, args, first, last, lists_of, reckoning, strict=True):
     path = os.path.join(tmp, name + ".ics")
     r = run(args + ["--dates", "%s:%s" % (first, last), "--json", "--ics", path], tmp)
     if not check(r.returncode == 0, name + ": status %d %s" % (r.returncode, r.stderr.decode())):
         return
     doc = json.loads(r.stdout)
     fully = check_dates(name, doc, lists_of(doc["fields"]), first, last)
-    check(len(fully) > 0, name + ": no fully usable day")
-    uids = check_day_events(name, path, fully, reckoning)
+    check(len(fully) > 0 or not strict, name + ": no fully usable day")
+    uids = check_day_events(name, path, fully, reckoning, strict)
     # The calendar file alone, again: the same events and UIDs.
     again = os.path.join(tmp, name + "-again.ics")
     r = run(args + ["--dates", "%s:%s" % (first, last), "--ics", again], tmp)
@@ -211,6 +212,24 @@ def main():
         reckoning_case(tmp, "marriage", marriage, d(2024, 1, 1), d(2024, 12, 31), marriage_lists, "ฤกษ์แต่งงาน")
         reckoning_case(tmp, "marriage-parents", marriage + ["--groom-father", "03", "--bride-mother", "12"],
                        d(2043, 10, 1), d(2045, 2, 28), marriage_lists, "ฤกษ์แต่งงาน")
+        # Random inputs and ranges from a month to two years.
+        rng = random.Random(20261216)
+        first, last = d(1924, 1, 1), d(2057, 12, 31)
+        for i in range(6):
+            start = first + datetime.timedelta(days=rng.randrange((last - first).days))
+            end = min(last, start + datetime.timedelta(days=rng.randrange(30, 731)))
+            if i % 2:
+                args = ["marriage", "--groom", str(rng.randrange(2468, 2600)), "--bride",
+                        str(rng.randrange(2468, 2600)), "--date", "2024-03-05"]
+                for parent in ["--groom-father", "--groom-mother", "--bride-father", "--bride-mother"]:
+                    args += [parent, rng.choice(["none"] + ["%02d" % b for b in range(1, 13)])]
+                reckoning_case(tmp, "random %d" % i, args, start, end, marriage_lists, "ฤกษ์แต่งงาน", False)
+            else:
+                args = ["auspice", "--back", str(rng.randrange(360)), "--prominent", str(rng.randrange(360)),
+                        "--perform", str(rng.randrange(360)), "--person1", "%02d" % rng.randrange(1, 13),
+                        "--person2", rng.choice(["none"] + ["%02d" % b for b in range(1, 13)]),
+                        "--year", str(rng.randrange(2468, 2600)), "--date", "2024-03-05"]
+                reckoning_case(tmp, "random %d" % i, args, start, end, auspice_lists, "ฤกษ์ยาม", False)
         coin_case(tmp, "coin", ["coin", "--stem", "1", "--branch", "1", "--year", "2567", "--month", "03",
                                 "--day", "05"])
         coin_case(tmp, "coin-2", ["coin", "--stem", "6", "--branch", "10", "--year", "2580", "--month", "12",

@@ -228,9 +228,9 @@ private slots:
                  qPrintable(result.error));
     }
 
-    // A calendar file that lacks a day inside the range is an error naming
-    // the day, never a silently shorter list.
-    void aMissingDayIsAnError()
+    // A calendar file that lacks a day inside the range, or is missing, is
+    // an error naming the day or the file, never a silently shorter list.
+    void missingDataIsAnError()
     {
         QTemporaryDir dir;
         QFile file(dir.filePath(u"Gap.TXT"_s));
@@ -252,6 +252,13 @@ private slots:
         QVERIFY(!gap.ok());
         QVERIFY(!gap.outsideData);
         QVERIFY2(gap.error.contains(u"3 มกราคม 2567"_s), qPrintable(gap.error));
+
+        // A calendar file that the index names and that is nowhere.
+        index.MemoHoroscopeINI[1] = u"2567    2567   "_s + dir.filePath(u"Gone.TXT"_s);
+        dates::DayReader gone(index);
+        const auto missing = gone.listDays(all, QDate(2024, 1, 1), QDate(2024, 1, 2));
+        QVERIFY(!missing.ok() && !missing.outsideData);
+        QVERIFY2(missing.error.contains(u"Gone.TXT"_s), qPrintable(missing.error));
     }
 
     // The auspice's usable list stands for all four lists; free slots (their
