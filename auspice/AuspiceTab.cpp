@@ -3,6 +3,8 @@
 #include "AuspiceInputs.h"
 #include "AuspiceReckoning.h"
 #include "common/ProgramInfo.h"
+#include "dates/DatesWindow.h"
+#include "dates/ReckoningLists.h"
 #include "gui/BusyCursor.h"
 #include "gui/Controls.h"
 #include "gui/HandlerGuard.h"
@@ -119,6 +121,7 @@ AuspiceTab::AuspiceTab(QWidget *parent)
             gui::guarded(this, [this] { ButtoncalculateauspiceClick(); }));
     connect(m_print, &QPushButton::clicked, this,
             gui::guarded(this, [this] { ButtonPrintauspiceClick(); }));
+    dates::addDatesButton(this, m_calculate, {184, 318, 75, 25}, [this] { return dates::fromAuspice(m_state); });
     showInputs();
 }
 

@@ -1,9 +1,11 @@
 #include "AuspiceCommand.h"
+#include "DatesOutput.h"
 
 #include "auspice/AuspiceInputs.h"
 #include "auspice/AuspiceReckoning.h"
 #include "calendar/CalendarData.h"
 #include "common/ProgramInfo.h"
+#include "dates/ReckoningLists.h"
 #include "zodiac/Conversion.h"
 #include "zodiac/ZodiacVocabulary.h"
 
@@ -79,6 +81,7 @@ QString auspiceUsage()
     return u"usage: zuvuruv-cli auspice --back DEG --prominent DEG --perform DEG\n"
            "                           --person1 NN --person2 NN|none --year YYYY\n"
            "                           [--date YYYY-MM-DD] (--json | --pdf FILE)\n"
+           "                           [--dates FROM:TO [--ics FILE]]\n"
            "\n"
            "The ceremony and house auspice, as the tab \"ฤกษ์ยาม\" reckons it.\n"
            "  --back DEG        back of the house, a degree 0 … 359.9 (\"45\", \"12.5\")\n"
@@ -89,13 +92,21 @@ QString auspiceUsage()
            "  --year YYYY       Buddhist year of the work, a year of the calendar data\n"
            "  --date YYYY-MM-DD the day of the reckoning (default: today)\n"
            "  --json            print every field and every report item as JSON\n"
-           "  --pdf FILE        write the page as a PDF file\n"_s;
+           "  --pdf FILE        write the page as a PDF file\n"
+           "  --dates FROM:TO   list the days from FROM to TO (YYYY-MM-DD, Christian years)\n"
+           "                    whose day branch is usable, with --json as \"dates\"\n"
+           "  --ics FILE        write the fully usable days of --dates as a calendar file\n"
+           "                    (.ics); --json and --pdf may then be left out\n"_s;
 }
 
 int runAuspice(const QStringList &args, const Environment &env, QTextStream &out, QTextStream &err)
 {
     CommandCall call;
-    if (const auto ended = beginCommand(args, env, auspiceUsage(), auspiceOptions(), call, out, err))
+    DatesCall datesCall;
+    QStringList commandArgs = args;
+    if (const auto ended = takeDatesOptions(commandArgs, env, DatesCommand::Reckoning, datesCall, err))
+        return *ended;
+    if (const auto ended = beginCommand(commandArgs, env, auspiceUsage(), auspiceOptions(), call, out, err))
         return *ended;
     const Options &options = call.options;
 
@@ -111,7 +122,8 @@ int runAuspice(const QStringList &args, const Environment &env, QTextStream &out
             return refuse(err, *refusal);
         const report::Page page =
             auspice::RunAuspiceReckoning(state, {call.today, env.dateSeparator, common::programCaption()});
-        return putOut(call.choice, stateFieldsJson(state), auspiceReportJson(page), page, out, err);
+        return putOutWithDates(datesCall, dates::fromAuspice(state), calendarData, call.choice,
+                               stateFieldsJson(state), auspiceReportJson(page), page, out, err);
     } catch (const common::Error &e) {
         return fail(err, e.message());
     }

@@ -1,4 +1,5 @@
 #include "CoinCommand.h"
+#include "DatesOutput.h"
 
 #include "calendar/CalendarData.h"
 #include "coin/CoinEnvelope.h"
@@ -38,7 +39,7 @@ std::optional<int> plainNumber(const QString &text, int from, int to)
 QString coinUsage()
 {
     return u"usage: zuvuruv-cli coin --stem N --branch N --year YYYY --month MM --day DD\n"
-           "                        [--landscape] [--center] (--json | --pdf FILE)\n"
+           "                        [--landscape] [--center] (--json | --pdf FILE) [--ics FILE]\n"
            "\n"
            "The six times to hand a coin over, as the tab \"ฤกษ์รับเหรียญ\" finds them.\n"
            "  --stem N          the coin's stem, 1 … 10\n"
@@ -49,13 +50,19 @@ QString coinUsage()
            "  --landscape       the envelope lies upright in the paper tray\n"
            "  --center          the envelope lies in the middle of the tray\n"
            "  --json            print every field and every envelope item as JSON\n"
-           "  --pdf FILE        write the envelope as a PDF file\n"_s;
+           "  --pdf FILE        write the envelope as a PDF file\n"
+           "  --ics FILE        write the six times as a calendar file (.ics), alone or\n"
+           "                    beside --json or --pdf\n"_s;
 }
 
 int runCoin(const QStringList &args, const Environment &env, QTextStream &out, QTextStream &err)
 {
     CommandCall call;
-    if (const auto ended = beginCommand(args, env, coinUsage(), coinOptions(), call, out, err))
+    DatesCall datesCall;
+    QStringList commandArgs = args;
+    if (const auto ended = takeDatesOptions(commandArgs, env, DatesCommand::Coin, datesCall, err))
+        return *ended;
+    if (const auto ended = beginCommand(commandArgs, env, coinUsage(), coinOptions(), call, out, err))
         return *ended;
     const Options &options = call.options;
     const std::optional<int> stem = plainNumber(options.value(u"--stem"_s), 1, 10);
@@ -121,8 +128,8 @@ int runCoin(const QStringList &args, const Environment &env, QTextStream &out, Q
 
         const report::Page page = coin::BuildCoinEnvelope(state, options.has(u"--landscape"_s),
                                                           options.has(u"--center"_s));
-        return putOut(call.choice, stateFieldsJson(state), pageItemsJson(page), page,
-                      out, err);
+        return putOutWithCoinTimes(datesCall, state, call.choice, stateFieldsJson(state), pageItemsJson(page), page,
+                                   out, err);
     } catch (const common::Error &e) {
         return fail(err, e);
     }

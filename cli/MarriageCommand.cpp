@@ -1,8 +1,10 @@
 #include "MarriageCommand.h"
+#include "DatesOutput.h"
 
 #include "calendar/CalendarData.h"
 #include "common/Error.h"
 #include "common/ProgramInfo.h"
+#include "dates/ReckoningLists.h"
 #include "marriage/MarriageReckoning.h"
 
 #include <QTextStream>
@@ -59,7 +61,7 @@ QString marriageUsage()
     return u"usage: zuvuruv-cli marriage --groom YYYY --bride YYYY [--groom-father NN|none]\n"
            "                            [--groom-mother NN|none] [--bride-father NN|none]\n"
            "                            [--bride-mother NN|none] [--date YYYY-MM-DD]\n"
-           "                            (--json | --pdf FILE)\n"
+           "                            (--json | --pdf FILE) [--dates FROM:TO [--ics FILE]]\n"
            "\n"
            "The wedding auspice, as the tab \"ฤกษ์แต่งงาน\" reckons it.\n"
            "  --groom YYYY          the groom's Buddhist birth year, a year of the calendar data\n"
@@ -71,13 +73,21 @@ QString marriageUsage()
            "  --bride-mother NN     the bride's mother, likewise\n"
            "  --date YYYY-MM-DD     the day of the page (default: today)\n"
            "  --json                print every field and every page item as JSON\n"
-           "  --pdf FILE            write the page as a PDF file\n"_s;
+           "  --pdf FILE            write the page as a PDF file\n"
+           "  --dates FROM:TO       list the days from FROM to TO (YYYY-MM-DD, Christian years)\n"
+           "                        whose day branch is in the day list, with --json as \"dates\"\n"
+           "  --ics FILE            write the fully usable days of --dates as a calendar file\n"
+           "                        (.ics); --json and --pdf may then be left out\n"_s;
 }
 
 int runMarriage(const QStringList &args, const Environment &env, QTextStream &out, QTextStream &err)
 {
     CommandCall call;
-    if (const auto ended = beginCommand(args, env, marriageUsage(), marriageOptions(), call, out, err))
+    DatesCall datesCall;
+    QStringList commandArgs = args;
+    if (const auto ended = takeDatesOptions(commandArgs, env, DatesCommand::Reckoning, datesCall, err))
+        return *ended;
+    if (const auto ended = beginCommand(commandArgs, env, marriageUsage(), marriageOptions(), call, out, err))
         return *ended;
     const Options &options = call.options;
 
@@ -93,8 +103,8 @@ int runMarriage(const QStringList &args, const Environment &env, QTextStream &ou
             return refuse(err, *refusal);
         const report::Page page =
             marriage::RunMarriageReckoning(state, {call.today, env.dateSeparator, common::programCaption()});
-        return putOut(call.choice, stateFieldsJson(state), pageItemsJson(page), page,
-                      out, err);
+        return putOutWithDates(datesCall, dates::fromMarriage(state), calendarData, call.choice,
+                               stateFieldsJson(state), pageItemsJson(page), page, out, err);
     } catch (const common::Error &e) {
         return fail(err, e.message());
     }

@@ -2,6 +2,7 @@
 
 #include "CoinEnvelope.h"
 #include "CoinReckoning.h"
+#include "dates/DatesWindow.h"
 #include "gui/Controls.h"
 #include "gui/DataDiskPrompt.h"
 #include "gui/HandlerGuard.h"
@@ -106,6 +107,7 @@ CoinTab::CoinTab(QWidget *parent)
     m_print->setGeometry(184, 316 + kNoteRoom, 75, 25);
     m_print->setEnabled(false);
     connect(m_print, &QPushButton::clicked, this, gui::guarded(this, [this] { ButtonPrintAuspiceCoinClick(); }));
+    dates::addCoinIcsButton(this, m_print, {184, 288 + kNoteRoom, 75, 25}, [this]() -> const CoinState & { return m_state; });
 
     // Print options: a picture of how the envelope lies in the tray, two
     // check boxes that say so, and the printer set-up.

@@ -1,6 +1,8 @@
 #include "MarriageTab.h"
 
 #include "MarriageReckoning.h"
+#include "dates/DatesWindow.h"
+#include "dates/ReckoningLists.h"
 #include "gui/BusyCursor.h"
 #include "gui/Controls.h"
 #include "gui/HandlerGuard.h"
@@ -107,6 +109,7 @@ MarriageTab::MarriageTab(QWidget *parent)
         gui::onLeave(parentBox(parent), [this, parent] { return ParentBoxExit(parent); });
     connect(m_calculate, &QPushButton::clicked, this, gui::guarded(this, [this] { ButtonCalcAuspiceMarryClick(); }));
     connect(m_print, &QPushButton::clicked, this, gui::guarded(this, [this] { ButtonPrintMarryAuspiceClick(); }));
+    dates::addDatesButton(this, m_calculate, {184, 318, 75, 25}, [this] { return dates::fromMarriage(m_state); });
 }
 
 MarriageTab::Display MarriageTab::display(Spouse spouse) const

@@ -13,6 +13,7 @@ PACKAGES=(
     libswe-dev libbenchmark-dev
     fonts-thai-tlwg fonts-noto-cjk fonts-dejavu-core
     desktop-file-utils appstream   # the tests' checks of the menu entries and metainfo
+    python3 python3-icalendar      # the tests read the .ics files back with a real parser
 )
 
 missing=()

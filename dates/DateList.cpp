@@ -1,0 +1,237 @@
+#include "DateList.h"
+
+#include "calendar/CalendarData.h"
+#include "common/Error.h"
+#include "zodiac/Conversion.h"
+#include "zodiac/ZodiacVocabulary.h"
+
+using namespace Qt::StringLiterals;
+
+namespace dates {
+
+BranchSet::BranchSet(std::initializer_list<int> codes)
+{
+    for (int c : codes)
+        insert(c);
+}
+
+void BranchSet::insert(int code)
+{
+    if (code >= 1 && code <= 12)
+        m_has[size_t(code)] = true;
+}
+
+bool BranchSet::isEmpty() const
+{
+    for (int c = 1; c <= 12; ++c) {
+        if (m_has[size_t(c)])
+            return false;
+    }
+    return true;
+}
+
+QList<int> BranchSet::codes() const
+{
+    QList<int> list;
+    for (int c = 1; c <= 12; ++c) {
+        if (m_has[size_t(c)])
+            list << c;
+    }
+    return list;
+}
+
+QString reckoningName(Reckoning reckoning)
+{
+    return reckoning == Reckoning::Auspice ? u"ฤกษ์ยาม"_s : u"ฤกษ์แต่งงาน"_s;
+}
+
+QStringList hourSlots(const BranchSet &hours)
+{
+    QStringList texts;
+    for (int c : hours.codes()) {
+        QString slot;
+        zodiac::GetBranchHourSlot(c, slot);
+        texts << slot;
+    }
+    return texts;
+}
+
+QString weekdayShort(const QDate &date)
+{
+    static const QString names[] = {u"จ."_s, u"อ."_s, u"พ."_s, u"พฤ."_s, u"ศ."_s, u"ส."_s, u"อา."_s};
+    const int d = date.dayOfWeek();
+    return d >= 1 && d <= 7 ? names[d - 1] : QString();
+}
+
+QString weekdayName(int dayOfWeek)
+{
+    static const QString names[] = {u"จันทร์"_s, u"อังคาร"_s, u"พุธ"_s, u"พฤหัสบดี"_s,
+                                    u"ศุกร์"_s,  u"เสาร์"_s,  u"อาทิตย์"_s};
+    return dayOfWeek >= 1 && dayOfWeek <= 7 ? names[dayOfWeek - 1] : QString();
+}
+
+namespace {
+
+// A date as the Thai reader writes it: "1 มกราคม 2567".
+QString thaiDate(const QDate &date)
+{
+    return u"%1 %2 %3"_s.arg(date.day()).arg(zodiac::MonthNames().value(date.month() - 1)).arg(date.year() + 543);
+}
+
+// Two ASCII digits at columns first, first + 1 (counted from 1) of a line,
+// or -1.
+int twoDigits(QByteArrayView line, qsizetype first)
+{
+    if (line.size() < first + 1)
+        return -1;
+    const char a = line[first - 1];
+    const char b = line[first];
+    if (a < '0' || a > '9' || b < '0' || b > '9')
+        return -1;
+    return (a - '0') * 10 + (b - '0');
+}
+
+} // namespace
+
+struct DayReader::Cursor
+{
+    calendar::CalendarData *data = nullptr;
+    QString name;
+    int buddhistYear = 0;
+    qsizetype line = -1;
+};
+
+DayReader::DayReader(const calendar::CalendarData &index)
+    : m_index(std::make_unique<calendar::CalendarData>())
+{
+    m_index->MemoHoroscopeINI = index.MemoHoroscopeINI;
+}
+
+DayReader::~DayReader() = default;
+
+void DayReader::setLoadInteraction(const calendar::LoadInteraction &ui)
+{
+    m_ui = std::make_unique<calendar::LoadInteraction>(ui);
+}
+
+std::optional<DataSpan> DayReader::span() const
+{
+    QString first, last;
+    m_index->ReadCalendarYearRange(first, last);
+    int a = 0, b = 0;
+    if (!zodiac::TryStrToInt(first, &a) || !zodiac::TryStrToInt(last, &b) || a > b)
+        return std::nullopt;
+    const DataSpan s{QDate(a - 543, 1, 1), QDate(b - 543, 12, 31)};
+    if (!s.first.isValid() || !s.last.isValid())
+        return std::nullopt;
+    return s;
+}
+
+QString DayReader::outsideMessage() const
+{
+    const auto s = span();
+    if (!s)
+        return u"ไม่มีข้อมูลปฏิทิน (HOROSCOPE.INI ไม่มีรายการปี)"_s;
+    return u"ช่วงวันที่อยู่นอกข้อมูลปฏิทิน ซึ่งมีตั้งแต่ %1 ถึง %2"_s.arg(thaiDate(s->first), thaiDate(s->last));
+}
+
+bool DayReader::seek(Cursor &cursor, const QDate &date, QString &error)
+{
+    const int buddhistYear = date.year() + 543;
+    QString name;
+    try {
+        name = m_index->FindCalendarFileForYear(buddhistYear);
+    } catch (const common::Error &e) {
+        error = e.message();
+        return false;
+    }
+    if (name.isEmpty()) {
+        error = u"ไม่มีแฟ้มปฏิทินของปี %1 ใน HOROSCOPE.INI"_s.arg(buddhistYear);
+        return false;
+    }
+    auto &file = m_files[name];
+    if (!file) {
+        file = std::make_unique<calendar::CalendarData>();
+        file->MemoHoroscopeINI = m_index->MemoHoroscopeINI;
+    }
+    if (file->LoadCalendarFile(name, m_ui ? *m_ui : calendar::LoadInteraction{}).isEmpty()) {
+        error = u"ไม่พบแฟ้มปฏิทิน \"%1\" (calendar file not found)"_s.arg(name);
+        return false;
+    }
+    const qsizetype line = file->FindCalendarDay(QString::number(buddhistYear),
+                                                 u"%1"_s.arg(date.month(), 2, 10, QLatin1Char('0')),
+                                                 u"%1"_s.arg(date.day(), 2, 10, QLatin1Char('0')));
+    if (line < 0) {
+        error = u"แฟ้มปฏิทิน \"%1\" ไม่มีวันที่ %2"_s.arg(name, thaiDate(date));
+        return false;
+    }
+    cursor = Cursor{file.get(), name, buddhistYear, line};
+    return true;
+}
+
+DayReader::Result DayReader::listDays(const BranchLists &lists, const QDate &from, const QDate &to)
+{
+    Result result;
+    const auto s = span();
+    if (!from.isValid() || !to.isValid() || !s || from < s->first || to > s->last || from > to) {
+        result.error = outsideMessage();
+        result.outsideData = true;
+        return result;
+    }
+    const QStringList hours = hourSlots(lists.hour);
+    result.days.reserve(from.daysTo(to) + 1);
+    Cursor cursor;
+    char key[10] = {'0', '0', '0', '0', ' ', '0', '0', ' ', '0', '0'};
+    for (QDate date = from; date <= to; date = date.addDays(1)) {
+        const int buddhistYear = date.year() + 543;
+        bool next = false;
+        if (cursor.data && cursor.buddhistYear == buddhistYear) {
+            // The day after the last one read is the next line of the file.
+            const int y = buddhistYear, m = date.month(), d = date.day();
+            key[0] = char('0' + y / 1000 % 10);
+            key[1] = char('0' + y / 100 % 10);
+            key[2] = char('0' + y / 10 % 10);
+            key[3] = char('0' + y % 10);
+            key[5] = char('0' + m / 10);
+            key[6] = char('0' + m % 10);
+            key[8] = char('0' + d / 10);
+            key[9] = char('0' + d % 10);
+            const auto &lines = cursor.data->listboxcalendar;
+            if (cursor.line + 1 < lines.size() && lines.leftEquals(cursor.line + 1, 10, QByteArrayView(key, 10))) {
+                ++cursor.line;
+                next = true;
+            }
+        }
+        if (!next && !seek(cursor, date, result.error)) {
+            result.days.clear();
+            return result;
+        }
+        const auto &lines = cursor.data->listboxcalendar;
+        const auto &codes = lines.dayCodes(cursor.line);
+        const QByteArrayView bytes = lines.bytesAt(cursor.line);
+        const int yearBranch = twoDigits(bytes, 16);
+        const int monthBranch = twoDigits(bytes, 20);
+        if (codes.branch < 1 || codes.branch > 12 || yearBranch < 1 || yearBranch > 12 || monthBranch < 1
+            || monthBranch > 12) {
+            result.error = u"แฟ้มปฏิทิน \"%1\" บรรทัดที่ %2: ราศีของวัน เดือน หรือปีไม่ถูกต้อง"_s.arg(cursor.name).arg(
+                cursor.line + 1);
+            result.days.clear();
+            return result;
+        }
+        if (!lists.day.contains(codes.branch))
+            continue;
+        ListedDay day;
+        day.date = date;
+        day.dayStem = codes.stem;
+        day.dayBranch = codes.branch;
+        day.monthBranch = monthBranch;
+        day.yearBranch = yearBranch;
+        day.monthUsable = lists.month.contains(monthBranch);
+        day.yearUsable = lists.year.contains(yearBranch);
+        day.hours = hours;
+        result.days << day;
+    }
+    return result;
+}
+
+} // namespace dates

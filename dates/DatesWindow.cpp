@@ -1,0 +1,528 @@
+#include "DatesWindow.h"
+
+#include "CoinTimes.h"
+#include "Ics.h"
+#include "MonthPage.h"
+
+#include "calendar/CalendarData.h"
+#include "coin/CoinState.h"
+#include "gui/DataDiskPrompt.h"
+#include "gui/HandlerGuard.h"
+#include "report/PreviewWindow.h"
+#include "zodiac/ZodiacVocabulary.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QEvent>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTextCharFormat>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace dates {
+
+namespace {
+
+const QColor kFullColour(200, 240, 200);
+const QColor kPartColour(255, 244, 200);
+const QColor kForbiddenText(170, 0, 0);
+const QColor kUsableText(0, 110, 0);
+
+QString branchName(int code)
+{
+    return zodiac::BranchNames().value(code - 1);
+}
+
+QString defaultSavePath(QWidget *parent, const QString &suggestedName)
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // Never the program's folder: the home folder when there is no
+    // documents folder.
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    return QFileDialog::getSaveFileName(parent, u"บันทึกเป็นแฟ้มปฏิทิน (.ics)"_s, QDir(folder).filePath(suggestedName),
+                                        u"iCalendar (*.ics)"_s);
+}
+
+SavePathQuestion &savePathQuestion()
+{
+    static SavePathQuestion question = defaultSavePath;
+    return question;
+}
+
+QString askSavePath(QWidget *parent, const QString &suggestedName)
+{
+    QString path = savePathQuestion()(parent, suggestedName);
+    if (!path.isEmpty() && !path.endsWith(u".ics"_s, Qt::CaseInsensitive))
+        path += u".ics"_s;
+    return path;
+}
+
+void writeEvents(QWidget *parent, const QString &suggestedName, const QList<IcsEvent> &events)
+{
+    const QString path = askSavePath(parent, suggestedName);
+    if (path.isEmpty())
+        return;
+    const auto written = writeIcs(path, events);
+    if (!written)
+        gui::showError(parent, u"บันทึกแฟ้ม \"%1\" ไม่ได้\n%2"_s.arg(QDir::toNativeSeparators(path), written.error()));
+}
+
+} // namespace
+
+SavePathQuestion setSavePathQuestion(SavePathQuestion question)
+{
+    SavePathQuestion previous = savePathQuestion();
+    savePathQuestion() = question ? std::move(question) : SavePathQuestion(defaultSavePath);
+    return previous;
+}
+
+// ---------------------------------------------------------------- MonthView
+
+MonthView::MonthView(QWidget *parent)
+    : QCalendarWidget(parent)
+{
+    setObjectName(u"MonthView"_s);
+    setLocale(QLocale(QLocale::Thai, QLocale::Thailand));
+    setFirstDayOfWeek(Qt::Sunday);
+    setNavigationBarVisible(false);
+    setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
+    setGridVisible(true);
+}
+
+void MonthView::setDays(const QList<ListedDay> &days)
+{
+    setDateTextFormat(QDate(), QTextCharFormat()); // clears every format
+    m_days.clear();
+    for (const ListedDay &d : days) {
+        m_days.insert(d.date, d);
+        QTextCharFormat format;
+        format.setBackground(d.fullyUsable() ? kFullColour : kPartColour);
+        format.setFontWeight(d.fullyUsable() ? QFont::Bold : QFont::Normal);
+        setDateTextFormat(d.date, format);
+    }
+    updateCells();
+}
+
+const ListedDay *MonthView::listedDay(const QDate &date) const
+{
+    const auto it = m_days.constFind(date);
+    return it == m_days.cend() ? nullptr : &it.value();
+}
+
+QString MonthView::markText(const ListedDay &day)
+{
+    if (day.fullyUsable())
+        return u"ใช้ได้"_s;
+    if (!day.monthUsable && !day.yearUsable)
+        return u"ห้ามเดือน ปี"_s;
+    return day.monthUsable ? u"ห้ามปี"_s : u"ห้ามเดือน"_s;
+}
+
+void MonthView::paintCell(QPainter *painter, const QRect &rect, QDate date) const
+{
+    QCalendarWidget::paintCell(painter, rect, date);
+    const ListedDay *day = listedDay(date);
+    if (!day || date.month() != monthShown())
+        return;
+    painter->save();
+    QFont font = painter->font();
+    font.setPointSizeF(font.pointSizeF() * 0.85);
+    font.setBold(false);
+    painter->setFont(font);
+    painter->setPen(day->fullyUsable() ? kUsableText : kForbiddenText);
+    painter->drawText(rect.adjusted(1, 0, -1, -1), Qt::AlignHCenter | Qt::AlignBottom, markText(*day));
+    painter->restore();
+}
+
+// -------------------------------------------------------------- DatesWindow
+
+DatesWindow::DatesWindow(const BranchLists &lists, const QDate &today, QWidget *parent)
+    : QDialog(parent)
+    , m_lists(lists)
+{
+    setObjectName(u"DatesWindow"_s);
+    setWindowTitle(u"วันที่ใช้ได้"_s);
+    calendar::CalendarData index;
+    index.ReadCalendarIndex();
+    m_reader = std::make_unique<DayReader>(index);
+    m_reader->setLoadInteraction(gui::calendarLoadInteraction(this));
+    buildWindow();
+    setLists(lists);
+    applyRange(today, 3);
+}
+
+DatesWindow::~DatesWindow() = default;
+
+void DatesWindow::buildWindow()
+{
+    auto *layout = new QVBoxLayout(this);
+    m_title = new QLabel(this);
+    m_title->setObjectName(u"LabelDatesTitle"_s);
+    QFont bold = m_title->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.25);
+    m_title->setFont(bold);
+    layout->addWidget(m_title);
+    m_hours = new QLabel(this);
+    m_hours->setObjectName(u"LabelDatesHours"_s);
+    m_hours->setWordWrap(true);
+    layout->addWidget(m_hours);
+
+    // The range: a first day (day, month, Buddhist year) and a number of
+    // months.
+    auto *range = new QHBoxLayout;
+    auto *fromLabel = new QLabel(u"ตั้งแต่วันที่"_s, this);
+    m_fromDay = new QSpinBox(this);
+    m_fromDay->setObjectName(u"SpinDatesFromDay"_s);
+    m_fromDay->setRange(1, 31);
+    fromLabel->setBuddy(m_fromDay);
+    m_fromMonth = new QComboBox(this);
+    m_fromMonth->setObjectName(u"ComboDatesFromMonth"_s);
+    m_fromMonth->addItems(zodiac::MonthNames());
+    auto *yearLabel = new QLabel(u"พ.ศ."_s, this);
+    m_fromYear = new QSpinBox(this);
+    m_fromYear->setObjectName(u"SpinDatesFromYear"_s);
+    if (const auto span = m_reader->span())
+        m_fromYear->setRange(span->first.year() + 543, span->last.year() + 543);
+    else
+        m_fromYear->setRange(2400, 2700);
+    auto *monthsLabel = new QLabel(u"&จำนวน"_s, this);
+    m_months = new QSpinBox(this);
+    m_months->setObjectName(u"SpinDatesMonths"_s);
+    m_months->setRange(1, 36);
+    m_months->setSuffix(u" เดือน"_s);
+    monthsLabel->setBuddy(m_months);
+    m_apply = new QPushButton(u"&แสดง"_s, this);
+    m_apply->setObjectName(u"ButtonDatesApply"_s);
+    m_apply->setAutoDefault(false);
+    range->addWidget(fromLabel);
+    range->addWidget(m_fromDay);
+    range->addWidget(m_fromMonth);
+    range->addWidget(yearLabel);
+    range->addWidget(m_fromYear);
+    range->addSpacing(12);
+    range->addWidget(monthsLabel);
+    range->addWidget(m_months);
+    range->addWidget(m_apply);
+    range->addStretch();
+    layout->addLayout(range);
+
+    // The month view with its own navigation (Buddhist years), beside the
+    // month's days.
+    auto *middle = new QHBoxLayout;
+    auto *left = new QVBoxLayout;
+    auto *nav = new QHBoxLayout;
+    m_previous = new QPushButton(u"◀ เดือนก่อน"_s, this);
+    m_previous->setObjectName(u"ButtonDatesPrevious"_s);
+    // Ctrl+Page Up/Down from anywhere in the window; Page Up/Down in the
+    // month view itself.
+    m_previous->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp));
+    m_previous->setToolTip(u"Ctrl+Page Up"_s);
+    m_next = new QPushButton(u"เดือนถัดไป ▶"_s, this);
+    m_next->setObjectName(u"ButtonDatesNext"_s);
+    m_next->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown));
+    m_next->setToolTip(u"Ctrl+Page Down"_s);
+    for (QPushButton *b : {m_previous, m_next})
+        b->setAutoDefault(false);
+    m_monthTitle = new QLabel(this);
+    m_monthTitle->setObjectName(u"LabelDatesMonth"_s);
+    m_monthTitle->setAlignment(Qt::AlignCenter);
+    m_monthTitle->setFont(bold);
+    nav->addWidget(m_previous);
+    nav->addWidget(m_monthTitle, 1);
+    nav->addWidget(m_next);
+    left->addLayout(nav);
+    m_view = new MonthView(this);
+    m_view->setMinimumSize(400, 300);
+    left->addWidget(m_view, 1);
+    auto *legend = new QLabel(u"สีเขียว: ใช้ได้ทั้งวัน เดือน และปี   สีเหลือง: วันใช้ได้ แต่ห้ามเดือนหรือปี"_s, this);
+    legend->setObjectName(u"LabelDatesLegend"_s);
+    legend->setWordWrap(true);
+    left->addWidget(legend);
+    middle->addLayout(left, 5);
+
+    m_list = new QTreeWidget(this);
+    m_list->setObjectName(u"ListDatesDays"_s);
+    m_list->setRootIsDecorated(false);
+    m_list->setHeaderLabels({u"วันที่"_s, u"ราศีวัน"_s, u"เดือน"_s, u"ปี"_s, u"ยามที่ใช้ได้"_s});
+    m_list->setAllColumnsShowFocus(true);
+    middle->addWidget(m_list, 6);
+    layout->addLayout(middle, 1);
+
+    auto *buttons = new QHBoxLayout;
+    m_save = new QPushButton(u"&บันทึก .ics…"_s, this);
+    m_save->setObjectName(u"ButtonDatesSaveIcs"_s);
+    m_save->setToolTip(u"วันที่ใช้ได้ทั้งหมดในช่วงที่เลือก เป็นแฟ้มปฏิทินสำหรับโทรศัพท์หรือโปรแกรมปฏิทิน"_s);
+    m_print = new QPushButton(u"&พิมพ์ / PDF…"_s, this);
+    m_print->setObjectName(u"ButtonDatesPrint"_s);
+    m_print->setToolTip(u"รายการวันของเดือนที่แสดง"_s);
+    m_close = new QPushButton(u"ปิด"_s, this);
+    m_close->setObjectName(u"ButtonDatesClose"_s);
+    for (QPushButton *b : {m_save, m_print, m_close})
+        b->setAutoDefault(false);
+    buttons->addWidget(m_save);
+    buttons->addWidget(m_print);
+    buttons->addStretch();
+    buttons->addWidget(m_close);
+    layout->addLayout(buttons);
+
+    QWidget *order[] = {m_fromDay, m_fromMonth, m_fromYear, m_months, m_apply, m_previous,
+                        m_view,    m_next,      m_list,     m_save,   m_print, m_close};
+    for (size_t i = 0; i + 1 < std::size(order); ++i)
+        QWidget::setTabOrder(order[i], order[i + 1]);
+
+    connect(m_apply, &QPushButton::clicked, this, gui::guarded(this, [this] { applyChosenRange(); }));
+    for (QSpinBox *box : {m_fromDay, m_fromYear, m_months})
+        connect(box, &QAbstractSpinBox::editingFinished, this, [this, box] {
+            if (box->hasFocus())
+                gui::runGuarded(this, [this] { applyChosenRange(); });
+        });
+    connect(m_previous, &QPushButton::clicked, this, [this] {
+        const QDate d = QDate(shownYear(), shownMonth(), 1).addMonths(-1);
+        showMonth(d.year(), d.month());
+    });
+    connect(m_next, &QPushButton::clicked, this, [this] {
+        const QDate d = QDate(shownYear(), shownMonth(), 1).addMonths(1);
+        showMonth(d.year(), d.month());
+    });
+    connect(m_view, &QCalendarWidget::currentPageChanged, this, [this](int, int) { fillMonth(); });
+    connect(m_view, &QCalendarWidget::selectionChanged, this, [this] {
+        for (int i = 0; i < m_list->topLevelItemCount(); ++i) {
+            QTreeWidgetItem *item = m_list->topLevelItem(i);
+            if (item->data(0, Qt::UserRole).toDate() == m_view->selectedDate()) {
+                m_list->setCurrentItem(item);
+                return;
+            }
+        }
+    });
+    connect(m_list, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {
+        if (item)
+            m_view->setSelectedDate(item->data(0, Qt::UserRole).toDate());
+    });
+    connect(m_save, &QPushButton::clicked, this, gui::guarded(this, [this] { saveIcs(); }));
+    connect(m_print, &QPushButton::clicked, this, gui::guarded(this, [this] { printMonth(); }));
+    connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
+
+    // Fits a 1024 x 768 screen with room for the desktop's panels.
+    resize(960, 640);
+}
+
+void DatesWindow::setLists(const BranchLists &lists)
+{
+    m_lists = lists;
+    m_title->setText(reckoningName(lists.reckoning) + (lists.persons.isEmpty() ? QString() : u" – "_s + lists.persons));
+    const QStringList hours = hourSlots(lists.hour);
+    m_hours->setText(u"ยามที่ใช้ได้: "_s + (hours.isEmpty() ? u"ไม่มี"_s : hours.join(u", "_s)));
+    if (m_from.isValid()) {
+        const auto result = m_reader->listDays(m_lists, m_from, m_to);
+        m_days = result.ok() ? result.days : QList<ListedDay>();
+        m_view->setDays(m_days);
+        fillMonth();
+    }
+}
+
+bool DatesWindow::applyChosenRange()
+{
+    const int year = m_fromYear->value() - 543;
+    const int month = m_fromMonth->currentIndex() + 1;
+    const int day = qMin(m_fromDay->value(), QDate(year, month, 1).daysInMonth());
+    return applyRange(QDate(year, month, day), m_months->value());
+}
+
+bool DatesWindow::applyRange(const QDate &from, int months)
+{
+    const QDate to = from.addMonths(months).addDays(-1);
+    const auto result = m_reader->listDays(m_lists, from, to);
+    if (!result.ok()) {
+        gui::showError(this, result.error);
+        return false;
+    }
+    m_from = from;
+    m_to = to;
+    m_days = result.days;
+    m_fromDay->setValue(from.day());
+    m_fromMonth->setCurrentIndex(from.month() - 1);
+    m_fromYear->setValue(from.year() + 543);
+    m_months->setValue(months);
+    m_view->setDays(m_days);
+    m_view->setDateRange(from, to);
+    showMonth(from.year(), from.month());
+    fillMonth();
+    return true;
+}
+
+void DatesWindow::showMonth(int year, int month)
+{
+    const QDate first(year, month, 1);
+    if (first > m_to || first.addMonths(1) <= m_from)
+        return;
+    m_view->setCurrentPage(year, month);
+    // The selection follows the page, so that the keys of the month view
+    // move from the month shown.
+    const QDate selected = m_view->selectedDate();
+    if (selected.year() != year || selected.month() != month)
+        m_view->setSelectedDate(qBound(m_from, first, m_to));
+}
+
+int DatesWindow::shownYear() const
+{
+    return m_view->yearShown();
+}
+
+int DatesWindow::shownMonth() const
+{
+    return m_view->monthShown();
+}
+
+QList<ListedDay> DatesWindow::daysOfMonth(int year, int month) const
+{
+    QList<ListedDay> days;
+    for (const ListedDay &d : m_days) {
+        if (d.date.year() == year && d.date.month() == month)
+            days << d;
+    }
+    return days;
+}
+
+void DatesWindow::fillMonth()
+{
+    const int year = shownYear();
+    const int month = shownMonth();
+    m_monthTitle->setText(monthTitle(year, month));
+    const QDate first(year, month, 1);
+    m_previous->setEnabled(first > m_from);
+    m_next->setEnabled(first.addMonths(1) <= m_to);
+    m_list->clear();
+    for (const ListedDay &d : daysOfMonth(year, month)) {
+        auto *item = new QTreeWidgetItem(m_list);
+        item->setData(0, Qt::UserRole, d.date);
+        item->setText(0, u"%1 %2"_s.arg(weekdayShort(d.date)).arg(d.date.day()));
+        item->setText(1, branchName(d.dayBranch));
+        item->setText(2, branchName(d.monthBranch) + (d.monthUsable ? u" ใช้ได้"_s : u" ห้าม"_s));
+        item->setText(3, branchName(d.yearBranch) + (d.yearUsable ? u" ใช้ได้"_s : u" ห้าม"_s));
+        item->setText(4, d.hours.join(u", "_s));
+        item->setToolTip(4, d.hours.join(u'\n'));
+        if (!d.monthUsable)
+            item->setForeground(2, kForbiddenText);
+        if (!d.yearUsable)
+            item->setForeground(3, kForbiddenText);
+        if (d.fullyUsable()) {
+            for (int c = 0; c < 5; ++c)
+                item->setBackground(c, kFullColour);
+            QFont f = item->font(0);
+            f.setBold(true);
+            item->setFont(0, f);
+        }
+    }
+    for (int c = 0; c < 4; ++c)
+        m_list->resizeColumnToContents(c);
+}
+
+void DatesWindow::saveIcs()
+{
+    writeEvents(this, u"วันที่ใช้ได้.ics"_s, dayEvents(m_lists, m_days));
+}
+
+report::Page DatesWindow::monthPageShown() const
+{
+    return monthPage(m_lists, daysOfMonth(shownYear(), shownMonth()), shownYear(), shownMonth(),
+                     QDate::currentDate());
+}
+
+void DatesWindow::printMonth()
+{
+    if (!m_preview) {
+        m_preview = new report::PreviewWindow(u"DatesPreview"_s, this);
+        m_preview->setWindowFlag(Qt::Window);
+    }
+    report::previewOrPrint(this, monthPageShown(), true, m_preview);
+}
+
+// ------------------------------------------------------------- tab buttons
+
+QPushButton *addDatesButton(QWidget *tab, QPushButton *calculate, const QRect &geometry,
+                            std::function<BranchLists()> lists)
+{
+    auto *button = new QPushButton(u"วันที่ใช้ได้…"_s, tab);
+    button->setObjectName(u"ButtonDates"_s);
+    button->setToolTip(u"วันที่จริงตามราศีที่ใช้ได้ เป็นปฏิทินรายเดือน"_s);
+    button->setGeometry(geometry);
+    button->setEnabled(false);
+    QWidget::setTabOrder(calculate, button);
+    // Connected after the tab's own handler, so it sees the new result.
+    QObject::connect(calculate, &QPushButton::clicked, button,
+                     [button, lists] { button->setEnabled(!lists().day.isEmpty()); });
+    QObject::connect(button, &QPushButton::clicked, button, gui::guarded(tab, [tab, lists] {
+        // One window per tab, kept with its range between calculations.
+        auto *window = tab->findChild<DatesWindow *>(QString(), Qt::FindDirectChildrenOnly);
+        if (window)
+            window->setLists(lists());
+        else
+            window = new DatesWindow(lists(), QDate::currentDate(), tab);
+        window->show();
+        window->raise();
+        window->activateWindow();
+    }));
+    return button;
+}
+
+namespace {
+
+// Keeps a button's enabled state that of another widget.
+class EnabledFollower : public QObject
+{
+public:
+    EnabledFollower(QWidget *follow, QWidget *button)
+        : QObject(button)
+        , m_button(button)
+    {
+        follow->installEventFilter(this);
+        button->setEnabled(follow->isEnabled());
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::EnabledChange)
+            m_button->setEnabled(static_cast<QWidget *>(watched)->isEnabled());
+        return false;
+    }
+
+private:
+    QWidget *m_button;
+};
+
+} // namespace
+
+QPushButton *addCoinIcsButton(QWidget *tab, QWidget *follow, const QRect &geometry,
+                              std::function<const coin::CoinState &()> state)
+{
+    auto *button = new QPushButton(u"บันทึก .ics…"_s, tab);
+    button->setObjectName(u"ButtonCoinIcs"_s);
+    button->setToolTip(u"ฤกษ์ทั้งหกเป็นแฟ้มปฏิทินสำหรับโทรศัพท์หรือโปรแกรมปฏิทิน"_s);
+    button->setGeometry(geometry);
+    new EnabledFollower(follow, button);
+    QObject::connect(button, &QPushButton::clicked, button, gui::guarded(tab, [tab, state] {
+        const QList<IcsEvent> events = coinEvents(state());
+        if (events.isEmpty()) {
+            gui::showError(tab, u"ยังไม่มีฤกษ์ให้บันทึก"_s);
+            return;
+        }
+        writeEvents(tab, u"ฤกษ์รับเหรียญ.ics"_s, events);
+    }));
+    return button;
+}
+
+} // namespace dates

@@ -1,0 +1,133 @@
+#pragma once
+// The window of the dates a result allows, opened from the auspice and
+// wedding tabs after a calculation: a month view (Thai month and weekday
+// names, Buddhist years) with the listed days marked, the month's days
+// with their hours, a range chooser, and two outputs: a calendar file
+// (.ics) of the fully usable days and the month's list through the report
+// preview (print or PDF). Escape closes it.
+//
+// And the buttons the tabs carry: "วันที่ใช้ได้…" on the auspice and wedding
+// tabs, "บันทึก .ics…" (the six times) on the coin tab.
+
+#include "DateList.h"
+
+#include "report/Page.h"
+
+#include <QCalendarWidget>
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class QTreeWidget;
+
+namespace coin { struct CoinState; }
+namespace report { class PreviewWindow; }
+
+namespace dates {
+
+// The month grid: a listed day is coloured (fully usable days green and
+// bold) and a day whose month or year is forbidden says which.
+class MonthView : public QCalendarWidget
+{
+    Q_OBJECT
+
+public:
+    explicit MonthView(QWidget *parent = nullptr);
+    void setDays(const QList<ListedDay> &days);
+    const ListedDay *listedDay(const QDate &date) const;
+    // The small text under a listed day's number.
+    static QString markText(const ListedDay &day);
+
+protected:
+    void paintCell(QPainter *painter, const QRect &rect, QDate date) const override;
+
+private:
+    QHash<QDate, ListedDay> m_days;
+};
+
+class DatesWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // today: the first day of the default range (three months from it).
+    DatesWindow(const BranchLists &lists, const QDate &today, QWidget *parent = nullptr);
+    ~DatesWindow() override;
+
+    // Shows another result (the window is kept between calculations).
+    void setLists(const BranchLists &lists);
+
+    // The range chooser's handler: the days from `from` for `months` months.
+    // A range outside the calendar data shows the message naming the data's
+    // span and keeps the days shown before. False then.
+    bool applyRange(const QDate &from, int months);
+    bool applyChosenRange();
+
+    void showMonth(int year, int month);
+    int shownYear() const;
+    int shownMonth() const;
+
+    const QList<ListedDay> &days() const { return m_days; }
+    QDate rangeFrom() const { return m_from; }
+    QDate rangeTo() const { return m_to; }
+
+    // The outputs (the file question: setSavePathQuestion).
+    void saveIcs();
+    void printMonth();
+    report::Page monthPageShown() const;
+
+    MonthView *monthView() const { return m_view; }
+    QTreeWidget *dayList() const { return m_list; }
+
+private:
+    void buildWindow();
+    void fillMonth();
+    QList<ListedDay> daysOfMonth(int year, int month) const;
+
+    BranchLists m_lists;
+    std::unique_ptr<DayReader> m_reader;
+    QList<ListedDay> m_days;
+    QDate m_from;
+    QDate m_to;
+
+    QLabel *m_title = nullptr;
+    QLabel *m_hours = nullptr;
+    QSpinBox *m_fromDay = nullptr;
+    QComboBox *m_fromMonth = nullptr;
+    QSpinBox *m_fromYear = nullptr;
+    QSpinBox *m_months = nullptr;
+    QPushButton *m_apply = nullptr;
+    QPushButton *m_previous = nullptr;
+    QPushButton *m_next = nullptr;
+    QLabel *m_monthTitle = nullptr;
+    MonthView *m_view = nullptr;
+    QTreeWidget *m_list = nullptr;
+    QPushButton *m_save = nullptr;
+    QPushButton *m_print = nullptr;
+    QPushButton *m_close = nullptr;
+    report::PreviewWindow *m_preview = nullptr;
+};
+
+// "วันที่ใช้ได้…" at `geometry` on a reckoning's tab, after `calculate` in
+// the keyboard order. It is enabled after a click on `calculate` once the
+// result lists a usable day branch, and opens the tab's dates window with
+// the result of `lists`.
+QPushButton *addDatesButton(QWidget *tab, QPushButton *calculate, const QRect &geometry,
+                            std::function<BranchLists()> lists);
+
+// "บันทึก .ics…" at `geometry` on the coin tab: saves the six times found.
+// It is enabled while `follow` (the tab's print button, enabled while a
+// valid pair is chosen) is.
+QPushButton *addCoinIcsButton(QWidget *tab, QWidget *follow, const QRect &geometry,
+                              std::function<const coin::CoinState &()> state);
+
+// The file question of both buttons (tests replace it); empty: cancelled.
+using SavePathQuestion = std::function<QString(QWidget *parent, const QString &suggestedName)>;
+SavePathQuestion setSavePathQuestion(SavePathQuestion question);
+
+} // namespace dates
