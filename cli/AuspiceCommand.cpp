@@ -1,5 +1,5 @@
 #include "AuspiceCommand.h"
-#include "DatesOutput.h"
+#include "CommandRun.h"
 
 #include "auspice/AuspiceInputs.h"
 #include "auspice/AuspiceReckoning.h"
@@ -101,32 +101,15 @@ QString auspiceUsage()
 
 int runAuspice(const QStringList &args, const Environment &env, QTextStream &out, QTextStream &err)
 {
-    CommandCall call;
-    DatesCall datesCall;
-    QStringList commandArgs = args;
-    if (const auto ended = takeDatesOptions(commandArgs, env, DatesCommand::Reckoning, datesCall, err))
-        return *ended;
-    if (const auto ended = beginCommand(commandArgs, env, auspiceUsage(), auspiceOptions(), call, out, err))
-        return *ended;
-    const Options &options = call.options;
-
-    const ProgramFolderScope folder(env.programFolder);
-    calendar::CalendarData calendarData;
-    QStringList years;
-    if (const auto failed = readYearList(folder, env, calendarData, years, err))
-        return *failed;
-
-    try {
+    return runCommand(args, env, {auspiceUsage(), auspiceOptions()}, out, err, [](const CommandContext &c) {
         auspice::AuspiceState state;
-        if (auto refusal = applyInputs(state, options, years))
-            return refuse(err, *refusal);
-        const report::Page page =
-            auspice::RunAuspiceReckoning(state, {call.today, env.dateSeparator, common::programCaption()});
-        return putOutWithDates(datesCall, dates::fromAuspice(state), calendarData, call.choice,
-                               stateFieldsJson(state), auspiceReportJson(page), page, out, err);
-    } catch (const common::Error &e) {
-        return fail(err, e.message());
-    }
+        if (auto refusal = applyInputs(state, c.options(), c.years))
+            return refuse(c.err, *refusal);
+        const report::Page page = auspice::RunAuspiceReckoning(
+            state, {c.call.today, c.env.dateSeparator, common::programCaption()});
+        return putOutWithDates(c.dates, dates::fromAuspice(state), c.calendar, c.call.choice,
+                               stateFieldsJson(state), auspiceReportJson(page), page, c.out, c.err);
+    });
 }
 
 } // namespace cli

@@ -1,5 +1,5 @@
 #include "CoinCommand.h"
-#include "DatesOutput.h"
+#include "CommandRun.h"
 
 #include "calendar/CalendarData.h"
 #include "coin/CoinEnvelope.h"
@@ -8,6 +8,9 @@
 #include "zodiac/ZodiacVocabulary.h"
 
 #include <QTextStream>
+
+#include <tuple>
+#include <variant>
 
 using namespace Qt::StringLiterals;
 
@@ -55,35 +58,26 @@ QString coinUsage()
            "                    beside --json or --pdf\n"_s;
 }
 
-int runCoin(const QStringList &args, const Environment &env, QTextStream &out, QTextStream &err)
+namespace {
+
+// The coin's own inputs: the pair, then the start date as the tab's boxes
+// take it (the year an item of the year list, the month its long item,
+// the day "01" … "31"); the refusal of the first one that is wrong.
+std::variant<std::tuple<int, int, coin::StartDate>, Refusal> coinInputs(const Options &options,
+                                                                        const QStringList &years)
 {
-    CommandCall call;
-    DatesCall datesCall;
-    QStringList commandArgs = args;
-    if (const auto ended = takeDatesOptions(commandArgs, env, DatesCommand::Coin, datesCall, err))
-        return *ended;
-    if (const auto ended = beginCommand(commandArgs, env, coinUsage(), coinOptions(), call, out, err))
-        return *ended;
-    const Options &options = call.options;
     const std::optional<int> stem = plainNumber(options.value(u"--stem"_s), 1, 10);
     if (!stem)
-        return refuse(err, {u"--stem"_s, u"\"%1\" is not a stem 1 … 10"_s.arg(options.value(u"--stem"_s))});
+        return Refusal{u"--stem"_s, u"\"%1\" is not a stem 1 … 10"_s.arg(options.value(u"--stem"_s))};
     const std::optional<int> branch = plainNumber(options.value(u"--branch"_s), 1, 12);
     if (!branch)
-        return refuse(err, {u"--branch"_s, u"\"%1\" is not a branch 1 … 12"_s.arg(options.value(u"--branch"_s))});
+        return Refusal{u"--branch"_s, u"\"%1\" is not a branch 1 … 12"_s.arg(options.value(u"--branch"_s))};
     if ((*stem + *branch) % 2)
-        return refuse(err, {u"--stem/--branch"_s,
-                            u"stem %1 and branch %2 are no pair of the sixty-year cycle (both odd or both even)"_s
-                                .arg(*stem).arg(*branch)});
+        return Refusal{u"--stem/--branch"_s,
+                       u"stem %1 and branch %2 are no pair of the sixty-year cycle (both odd or both even)"_s
+                           .arg(*stem)
+                           .arg(*branch)};
 
-    const ProgramFolderScope folder(env.programFolder);
-    calendar::CalendarData calendarData;
-    QStringList years;
-    if (const auto failed = readYearList(folder, env, calendarData, years, err))
-        return *failed;
-
-    // The start date as the tab's boxes take it: the year an item of the
-    // year list, the month its long item, the day "01" … "31".
     const QString year = options.value(u"--year"_s);
     const QString month = options.value(u"--month"_s);
     const QString day = options.value(u"--day"_s);
@@ -95,44 +89,51 @@ int runCoin(const QStringList &args, const Environment &env, QTextStream &out, Q
     if (const auto *refused = std::get_if<coin::DateBox>(&accepted)) {
         switch (*refused) {
         case coin::DateBox::Day:
-            return refuse(err, {u"--day"_s, u"\"%1\" is not a day 01 … 31"_s.arg(day)});
+            return Refusal{u"--day"_s, u"\"%1\" is not a day 01 … 31"_s.arg(day)};
         case coin::DateBox::Month:
-            return refuse(err, {u"--month"_s, u"\"%1\" is not a month 01 … 12"_s.arg(month)});
+            return Refusal{u"--month"_s, u"\"%1\" is not a month 01 … 12"_s.arg(month)};
         case coin::DateBox::Year:
-            return refuse(err, {u"--year"_s, u"\"%1\" is not a year of the list (%2 … %3)"_s.arg(
-                                                 year, years.value(0), years.isEmpty() ? QString() : years.last())});
+            break;
         }
+        return Refusal{u"--year"_s, u"\"%1\" is not a year of the list (%2 … %3)"_s.arg(
+                                        year, years.value(0), years.isEmpty() ? QString() : years.last())};
     }
-    const coin::StartDate start = std::get<coin::StartDate>(accepted);
+    return std::tuple{*stem, *branch, std::get<coin::StartDate>(accepted)};
+}
 
-    coin::SearchContext context;
-    context.calendar = &calendarData;
-    context.today = call.today;
-    context.showMessage = [&err](const QString &message) {
-        err << u"zuvuruv-cli: "_s << message << Qt::endl;
-    };
-    try {
+} // namespace
+
+int runCoin(const QStringList &args, const Environment &env, QTextStream &out, QTextStream &err)
+{
+    const CommandSpec spec{coinUsage(), coinOptions(), DatesCommand::Coin};
+    return runCommand(args, env, spec, out, err, [](const CommandContext &c) {
+        const auto inputs = coinInputs(c.options(), c.years);
+        if (const auto *refusal = std::get_if<Refusal>(&inputs))
+            return refuse(c.err, *refusal);
+        const auto &[stem, branch, start] = std::get<0>(inputs);
+
+        coin::SearchContext context;
+        context.calendar = &c.calendar;
+        context.today = c.call.today;
+        context.showMessage = [&c](const QString &message) { c.err << u"zuvuruv-cli: "_s << message << Qt::endl; };
         coin::CoinState state;
-        const coin::CoinRun run = coin::RunCoinReckoning(state, *stem, *branch, start, context);
+        const coin::CoinRun run = coin::RunCoinReckoning(state, stem, branch, start, context);
         // Without its calendar file the search found nothing: no envelope.
         if (run.end == coin::SearchEnd::NoDataFile) {
-            return fail(err, run.fileName.isEmpty()
-                                 ? u"no calendar file of the index HOROSCOPE.INI covers the year %1"_s.arg(start.year)
-                                 : u"the calendar file \"%1\" could not be read"_s.arg(run.fileName));
+            return fail(c.err, run.fileName.isEmpty()
+                                   ? u"no calendar file of the index HOROSCOPE.INI covers the year %1"_s.arg(start.year)
+                                   : u"the calendar file \"%1\" could not be read"_s.arg(run.fileName));
         }
         if (run.end == coin::SearchEnd::StartNotInData) {
-            return fail(err, u"the calendar data has no line for the start date %1-%2-%3"_s.arg(start.year)
-                                 .arg(start.month, 2, 10, QLatin1Char('0'))
-                                 .arg(start.day, 2, 10, QLatin1Char('0')));
+            return fail(c.err, u"the calendar data has no line for the start date %1-%2-%3"_s.arg(start.year)
+                                   .arg(start.month, 2, 10, QLatin1Char('0'))
+                                   .arg(start.day, 2, 10, QLatin1Char('0')));
         }
-
-        const report::Page page = coin::BuildCoinEnvelope(state, options.has(u"--landscape"_s),
-                                                          options.has(u"--center"_s));
-        return putOutWithCoinTimes(datesCall, state, call.choice, stateFieldsJson(state), pageItemsJson(page), page,
-                                   out, err);
-    } catch (const common::Error &e) {
-        return fail(err, e);
-    }
+        const report::Page page = coin::BuildCoinEnvelope(state, c.options().has(u"--landscape"_s),
+                                                          c.options().has(u"--center"_s));
+        return putOutWithCoinTimes(c.dates, state, c.call.choice, stateFieldsJson(state), pageItemsJson(page), page,
+                                   c.out, c.err);
+    });
 }
 
 } // namespace cli

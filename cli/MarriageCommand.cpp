@@ -1,5 +1,5 @@
 #include "MarriageCommand.h"
-#include "DatesOutput.h"
+#include "CommandRun.h"
 
 #include "calendar/CalendarData.h"
 #include "common/Error.h"
@@ -82,32 +82,15 @@ QString marriageUsage()
 
 int runMarriage(const QStringList &args, const Environment &env, QTextStream &out, QTextStream &err)
 {
-    CommandCall call;
-    DatesCall datesCall;
-    QStringList commandArgs = args;
-    if (const auto ended = takeDatesOptions(commandArgs, env, DatesCommand::Reckoning, datesCall, err))
-        return *ended;
-    if (const auto ended = beginCommand(commandArgs, env, marriageUsage(), marriageOptions(), call, out, err))
-        return *ended;
-    const Options &options = call.options;
-
-    const ProgramFolderScope folder(env.programFolder);
-    calendar::CalendarData calendarData;
-    QStringList years;
-    if (const auto failed = readYearList(folder, env, calendarData, years, err))
-        return *failed;
-
-    try {
+    return runCommand(args, env, {marriageUsage(), marriageOptions()}, out, err, [](const CommandContext &c) {
         marriage::MarriageState state;
-        if (auto refusal = applyInputs(state, options, years))
-            return refuse(err, *refusal);
-        const report::Page page =
-            marriage::RunMarriageReckoning(state, {call.today, env.dateSeparator, common::programCaption()});
-        return putOutWithDates(datesCall, dates::fromMarriage(state), calendarData, call.choice,
-                               stateFieldsJson(state), pageItemsJson(page), page, out, err);
-    } catch (const common::Error &e) {
-        return fail(err, e.message());
-    }
+        if (auto refusal = applyInputs(state, c.options(), c.years))
+            return refuse(c.err, *refusal);
+        const report::Page page = marriage::RunMarriageReckoning(
+            state, {c.call.today, c.env.dateSeparator, common::programCaption()});
+        return putOutWithDates(c.dates, dates::fromMarriage(state), c.calendar, c.call.choice,
+                               stateFieldsJson(state), pageItemsJson(page), page, c.out, c.err);
+    });
 }
 
 } // namespace cli

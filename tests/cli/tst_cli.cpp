@@ -59,6 +59,18 @@ QStringList without(QStringList args, const QString &option)
     return args;
 }
 
+// A refused call: status 2, one line on the error stream that names the
+// option and shows no control character, nothing on the output.
+void verifyRefused(const Result &r, const QString &option)
+{
+    QCOMPARE(r.status, 2);
+    QVERIFY2(r.err.startsWith(u"zuvuruv-cli: "_s + option + u": "_s), qPrintable(r.err));
+    QCOMPARE(r.err.count(u'\n'), 1);
+    QVERIFY(r.out.isEmpty());
+    for (QChar c : r.err.chopped(1))
+        QVERIFY2(c.category() != QChar::Other_Control, qPrintable(r.err));
+}
+
 } // namespace
 
 class TestCli : public QObject
@@ -105,13 +117,7 @@ private slots:
     {
         QFETCH(QStringList, args);
         QFETCH(QString, option);
-        const Result r = runCli(args);
-        QCOMPARE(r.status, 2);
-        QVERIFY2(r.err.startsWith(u"zuvuruv-cli: "_s + option + u": "_s), qPrintable(r.err));
-        QCOMPARE(r.err.count(u'\n'), 1);
-        QVERIFY(r.out.isEmpty());
-        for (QChar c : r.err.chopped(1))
-            QVERIFY2(c.category() != QChar::Other_Control, qPrintable(r.err));
+        verifyRefused(runCli(args), option);
     }
 
     // Help and version on standard output with status 0; a call that names
@@ -260,11 +266,7 @@ private slots:
     {
         QFETCH(QStringList, args);
         QFETCH(QString, option);
-        const Result r = runCli(args);
-        QCOMPARE(r.status, 2);
-        QVERIFY2(r.err.startsWith(u"zuvuruv-cli: "_s + option + u": "_s), qPrintable(r.err));
-        QCOMPARE(r.err.count(u'\n'), 1);
-        QVERIFY(r.out.isEmpty());
+        verifyRefused(runCli(args), option);
     }
 
     // Stem 1, branch 1 from 1 January 2548: the giver, six filled slots and
