@@ -16,7 +16,7 @@ namespace marriage {
 const zodiac::StateFieldTable<MarriageState> &MarriageState::fields()
 {
     static const auto table = zodiac::InheritFields<MarriageState>(
-        zodiac::MarriageMarks::fields(),
+        MarriageMarks::fields(),
         {
             ZODIAC_STATE_FIELD(MarriageState, ComboBoxYearBoy),
             ZODIAC_STATE_FIELD(MarriageState, ComboBoxYearGirl),

@@ -3,10 +3,10 @@
 // stands for: the texts of the six visible boxes, the stem and branch
 // holders of the six persons (groom, bride and their parents), and the
 // results of "คำนวณฤกษ์": the copies of the holders, the clashes and marks
-// (zodiac::MarriageMarks, which the usability tests read) and the five
+// (MarriageMarks, which the usability tests read) and the five
 // lists of usable branches. A parent's branch "0" means no year was given.
 
-#include "zodiac/RelationTables.h"
+#include "MarriageMarks.h"
 #include "zodiac/StateFields.h"
 
 #include <QString>
@@ -17,7 +17,7 @@ namespace marriage {
 #define MARRIAGE_LIST_SLOTS(p) \
     QString p##1, p##2, p##3, p##4, p##5, p##6, p##7, p##8, p##9, p##10, p##11, p##12
 
-struct MarriageState : zodiac::MarriageMarks
+struct MarriageState : MarriageMarks
 {
     // The visible boxes, as the user left them.
     QString ComboBoxYearBoy;

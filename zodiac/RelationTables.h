@@ -1,7 +1,7 @@
 #pragma once
 // Fixed relations between zodiac codes: clashes, evil branches, the marks of
-// marriage reckoning and the first month star, plus the three usability
-// tests of the marriage reckoning.
+// marriage reckoning and the first month star. (The marriage reckoning's
+// usability tests read the marks it holds: marriage/MarriageMarks.h.)
 //
 // Each relation maps one code text to one code text through a constant
 // table. Stem relations take "1" … "10", branch relations "1" … "12"
@@ -13,7 +13,6 @@
 
 #include <QString>
 
-#include "zodiac/StateFields.h"
 
 namespace zodiac {
 
@@ -77,49 +76,5 @@ void GetDernHorRangCode(const QString &branch, QString &result);
 // Star "8", "5" or "2" of the first month of a year, from the year's Thai
 // branch name. Outside (a code such as "10" too): "".
 void GetFirstMonthStar(const QString &branchName, QString &star);
-
-// ---- Marriage usability --------------------------------------------------------
-
-// The marks of the marriage tab that the usability tests compare with, named
-// as the tab's fields. The marriage state holds or extends this struct.
-struct MarriageMarks
-{
-    // Clashes of the six persons' branches, and the clash of the child sign.
-    QString LabelRSLchildchong;
-    QString LabelRSLchong;
-    QString LabelRSLporchildchong;
-    QString LabelRSLmachildchong;
-    QString LabelRSLporchong;
-    QString LabelRSLmachong;
-    QString Label_numnengkengchong;
-    // Hour mark.
-    QString Label_yarmzingbud;
-    // Day, month and year marks.
-    QString Label_kordpormajorsol1;
-    QString Label_kordpormajorsol2;
-    QString Label_kordpormajorbol1;
-    QString Label_kordpormajorbol2;
-    QString Label_asonejorbol1;
-    QString Label_asonejorbol2;
-    QString Label_asonejorsol1;
-    QString Label_asonejorsol2;
-    QString Label_dernhorrang;
-    QString Labelpoyovjorbol;
-    QString Labelpoyovjorsol;
-    QString Labeltisolsiljorbol;
-    QString Labeltisolsiljorsol;
-
-    static const StateFieldTable<MarriageMarks> &fields();
-};
-
-// Each writes "yes", or "no" when the code equals (as text) one of the marks
-// it watches:
-// IsRaseeUsable: the six clash marks and Label_numnengkengchong.
-void IsRaseeUsable(const QString &code, const MarriageMarks &marks, QString &result);
-// IsRaseeYamUsable: Label_yarmzingbud.
-void IsRaseeYamUsable(const QString &code, const MarriageMarks &marks, QString &result);
-// IsRaseeDeangUsable: the parents' and the demon marks, Label_dernhorrang,
-// and the two Poyov and two Tisolsil marks.
-void IsRaseeDeangUsable(const QString &code, const MarriageMarks &marks, QString &result);
 
 } // namespace zodiac
