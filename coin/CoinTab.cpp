@@ -84,12 +84,8 @@ CoinTab::CoinTab(QWidget *parent)
     auto *datePanel = new QFrame(this);
     datePanel->setObjectName(u"PanelAuspiceCoinDate"_s);
     datePanel->setGeometry(4, 220 + kNoteRoom, 262, 48);
-    auto *labelStart = new QLabel(u"เริ่มคำนวณฤกษ์ตั้งแต่"_s, datePanel);
-    labelStart->setObjectName(u"LabelStart"_s);
-    labelStart->setGeometry(4, 2, 200, 18);
-    auto *labelDay = new QLabel(u"วันที่"_s, datePanel);
-    labelDay->setObjectName(u"LabelDay"_s);
-    labelDay->setGeometry(4, 24, 30, 20);
+    gui::addLabel(datePanel, u"LabelStart"_s, u"เริ่มคำนวณฤกษ์ตั้งแต่"_s, QPoint(4, 2));
+    gui::addLabel(datePanel, u"LabelDay"_s, u"วันที่"_s, QPoint(4, 26));
     m_comboBoxDD = gui::addListBox(datePanel, u"ComboBoxDD"_s, DayItems(), QRect(36, 22, 44, 22));
     m_comboBoxMM = gui::addListBox(datePanel, u"ComboBoxMM"_s, zodiac::MonthComboItems(),
                                    QRect(82, 22, 116, 22));
@@ -227,10 +223,8 @@ void CoinTab::addCoin()
     m_imageRasibon = addFace(u"Shapecoin1"_s, u"ImageRasibon"_s, 74);
     m_imageRasilang = addFace(u"Shape1"_s, u"ImageRasilang"_s, 114);
     m_imageNRasibon = gui::addPicture(this, u"ImageNRasibon"_s, QRect(48, 80, 18, 18));
-    auto *bar = new QLabel(u"__"_s, this);
-    bar->setObjectName(u"Label8"_s);
-    bar->setGeometry(48, 94, 20, 14);
-    bar->setAlignment(Qt::AlignCenter);
+    // The fraction bar between the two numbers.
+    gui::addLabel(this, u"Label8"_s, u"__"_s, QPoint(50, 94));
     m_imageNRasilang = gui::addPicture(this, u"ImageNRasilang"_s, QRect(48, 120, 18, 18));
 
     // Why the search ended before six times were found: across the tab,

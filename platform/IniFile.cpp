@@ -78,13 +78,7 @@ std::optional<QByteArray> readAll(const QString &path)
         return QByteArray();
     if (info.isDir())
         return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
+    return readFileBytes(path);
 }
 
 bool holdsLineBreak(const QString &name)

@@ -1,5 +1,7 @@
 #include "PictureSet.h"
 
+#include "zodiac/ZodiacVocabulary.h"
+
 #include "branding/Emblem.h"
 
 #include "common/ProgramInfo.h"
@@ -26,10 +28,6 @@ namespace {
 // Stems 1 … 10 and branches 1 … 12, in code order.
 const QString kStems = u"甲乙丙丁戊己庚辛壬癸"_s;
 const QString kBranches = u"子丑寅卯辰巳午未申酉戌亥"_s;
-const QStringList kBranchNames = {
-    u"ชวด"_s, u"ฉลู"_s, u"ขาล"_s, u"เถาะ"_s, u"มะโรง"_s, u"มะเส็ง"_s,
-    u"มะเมีย"_s, u"มะแม"_s, u"วอก"_s, u"ระกา"_s, u"จอ"_s, u"กุน"_s,
-};
 
 enum class Element { Wood, Fire, Earth, Metal, Water };
 
@@ -439,7 +437,7 @@ QList<Entry> buildCatalogue()
     }
     for (int branch = 1; branch <= 12; ++branch) {
         const QString c = kBranches.mid(branch - 1, 1);
-        const QString name = kBranchNames.at(branch - 1);
+        const QString name = zodiac::BranchNames().at(branch - 1);
         const QColor colour = elementColour(branchElement(branch));
         add(u"B%1"_s.arg(branch), kSignBox, [c, name, colour](QPainter &p, const QRectF &r) {
             const qreal h = r.height();
