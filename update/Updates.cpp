@@ -33,7 +33,7 @@ QStringList companionScriptLines(const QString &programPath)
     return {u"@Echo off"_s, u"attrib \""_s + QDir::toNativeSeparators(programPath) + u"\" -r"_s, u"Exit"_s};
 }
 
-MainUpdate UpdateMainProgram(const QString &workingFolder)
+MainUpdate UpdateMainProgram(const QString &workingFolder, const CopyProgress &progress)
 {
     MainUpdate result;
     const QString installed = existingFolder(common::settings::ownFile().readString(u"DIR"_s, u"Current"_s));
@@ -44,7 +44,7 @@ MainUpdate UpdateMainProgram(const QString &workingFolder)
     }
     const QString source = platform::pathInFolder(workingFolder, mainProgramFileName());
     const QString target = platform::pathInFolder(installed, mainProgramFileName());
-    result.program = replaceProgramFile(source, target);
+    result.program = replaceProgramFile(source, target, progress);
     result.pictureAdded = copyIfAbsent(platform::pathInFolder(workingFolder, okPictureName()), installed,
                                        okPictureName());
     return result;

@@ -29,7 +29,7 @@ struct MainUpdate
     bool pictureAdded = false;
 };
 
-MainUpdate UpdateMainProgram(const QString &workingFolder);
+MainUpdate UpdateMainProgram(const QString &workingFolder, const CopyProgress &progress = {});
 
 struct CompanionUpdate
 {
