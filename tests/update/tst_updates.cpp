@@ -247,6 +247,20 @@ private slots:
         }
     }
 
+    // The note shipped about the companion program names the file that this
+    // platform's update looks for on the medium.
+    void theShippedNoteNamesTheFileLookedFor()
+    {
+        QFile note(QStringLiteral(ZUVURUV_DOCUMENT_SOURCE_DIR) + u"/Tovane_Version.txt"_s);
+        QVERIFY(note.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(note.readAll());
+        const QString path = QDir::toNativeSeparators(update::companionSourceFolder() + u'/'
+                                                      + update::companionProgramFileName());
+        const QRegularExpression named(QRegularExpression::escape(path) + u"\\s"_s,
+                                       QRegularExpression::CaseInsensitiveOption);
+        QVERIFY2(text.contains(named), qPrintable(path));
+    }
+
     void theScriptQuotesThePath()
     {
         QCOMPARE(update::companionScriptLines(u"/Horo Program/TOVANE"_s),
