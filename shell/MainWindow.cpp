@@ -12,14 +12,10 @@
 #include "marriage/MarriageTab.h"
 #include "platform/SystemFolder.h"
 #include "report/Printing.h"
-#include "zodiac/Conversion.h"
-#include "zodiac/DirectionReckoning.h"
-#include "zodiac/ZodiacVocabulary.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
