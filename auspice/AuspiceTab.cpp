@@ -11,6 +11,8 @@
 #include "gui/LeaveValidation.h"
 #include "gui/TabChrome.h"
 #include "report/PreviewWindow.h"
+#include "zodiac/DirectionReckoning.h"
+#include "zodiac/ZodiacVocabulary.h"
 #include "report/Printing.h"
 
 #include <QCheckBox>
@@ -195,6 +197,21 @@ void AuspiceTab::setYearOfWorkText(const QString &year)
 {
     m_year->setEditText(year);
     m_state.ComboBoxBudhaYearProcess = year;
+}
+
+void AuspiceTab::startUp(const QStringList &years, const QDate &today)
+{
+    m_state.Labelaspectbackofhomestatus.clear();
+    m_state.Labelaspectprominentstatus.clear();
+    m_state.Labelaspectperformstatus.clear();
+    m_year->clear();
+    m_year->addItems(years);
+    QString thisYear;
+    zodiac::CurrentBuddhistYear(today, thisYear);
+    setYearOfWorkText(thisYear);
+    SetYearOfWorkCodes(m_state, m_state.ComboBoxBudhaYearProcess);
+    SetYearOfWorkRelations(m_state);
+    zodiac::SetTidTodToyDegree(m_state);
 }
 
 void AuspiceTab::StepClick(Direction d, bool increase)

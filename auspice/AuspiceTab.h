@@ -50,6 +50,11 @@ public:
     // The year of the work's text in the list and in the state.
     void setYearOfWorkText(const QString &year);
 
+    // The tab's part of the start-up: the year list, this year as the year
+    // of the work with its codes, clash and evil branches and decline
+    // degree, the direction statuses emptied. Needs no file.
+    void startUp(const QStringList &years, const QDate &today);
+
     // Where the report is previewed, and what the page's credit line and
     // date take from outside.
     void setReportWindow(report::PreviewWindow *window) { m_reportWindow = window; }

@@ -81,7 +81,7 @@ std::map<const char *, int> controlsOfTheMainWindow()
 std::unique_ptr<QWidget> bareWindow(const std::map<const char *, int> &counts)
 {
     auto window = std::make_unique<QWidget>();
-    window->resize(286, 454);
+    window->resize(286, 468);
     for (const auto &[name, factory] : kinds()) {
         const auto found = counts.find(name);
         for (int i = 0; found != counts.end() && i < found->second; ++i)

@@ -386,4 +386,15 @@ void CoinTab::ButtonPrintAuspiceCoinClick()
     report::previewOrPrint(this, page, m_pagePreview->isChecked(), m_reportWindow);
 }
 
+void CoinTab::startUp(const QStringList &years, const QDate &today)
+{
+    m_comboBoxYY->clear();
+    m_comboBoxYY->addItems(years);
+    QString thisYear;
+    zodiac::CurrentBuddhistYear(today, thisYear);
+    m_comboBoxYY->setEditText(thisYear);
+    m_comboBoxMM->setEditText(zodiac::MonthComboItems().at(today.month() - 1));
+    m_comboBoxDD->setEditText(u"%1"_s.arg(today.day(), 2, 10, QLatin1Char('0')));
+}
+
 } // namespace coin

@@ -66,6 +66,10 @@ public:
     void setReportWindow(report::PreviewWindow *window) { m_reportWindow = window; }
     void setToday(std::function<QDate()> today) { m_today = std::move(today); }
 
+    // The tab's part of the start-up: the year list, and today as the start
+    // date (the year, the month in its item form, the day as two digits).
+    void startUp(const QStringList &years, const QDate &today);
+
     // Handlers.
     void StemClick(int stem);
     void BranchClick(int branch);

@@ -5,12 +5,14 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -86,6 +88,10 @@ private:
     bool m_sawPress = false;
 };
 
+// Runs the leave check of one control. The focus moves inside an active
+// window arrive as focus-out events; in a window that is not active (no
+// window manager, a kiosk) the focus moves all the same but no focus event
+// is sent, so the window's change of focus object is watched too.
 class LeaveFilter : public QObject
 {
 public:
@@ -94,28 +100,69 @@ public:
         , m_control(control)
         , m_handler(std::move(handler))
     {
+        watchWindow();
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched != m_control || event->type() != QEvent::FocusOut)
+        if (watched != m_control)
+            return false;
+        if (event->type() == QEvent::Show) {
+            watchWindow();
+            return false;
+        }
+        if (event->type() != QEvent::FocusOut)
             return false;
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
-        if (g_returningFocus || reason == Qt::ActiveWindowFocusReason
-            || reason == Qt::PopupFocusReason)
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
             return false;
+        leaveTo(QApplication::focusWidget(), reason);
+        return false;
+    }
+
+private:
+    // Follows the focus object of the control's window (its native window
+    // exists once the window is shown).
+    void watchWindow()
+    {
+        QWindow *handle = m_control->window()->windowHandle();
+        if (!handle || handle == m_window)
+            return;
+        if (m_window)
+            disconnect(m_connection);
+        m_window = handle;
+        m_isFocus = m_control->window()->focusWidget() == m_control;
+        m_connection = connect(handle, &QWindow::focusObjectChanged, this,
+                               [this](QObject *object) { focusObjectChanged(object); });
+    }
+
+    void focusObjectChanged(QObject *object)
+    {
+        const bool wasFocus = m_isFocus;
+        m_isFocus = object == m_control;
+        // In an active window the focus-out event that follows is the leave.
+        if (!wasFocus || m_isFocus || m_control->isActiveWindow())
+            return;
+        auto *next = qobject_cast<QWidget *>(object);
+        leaveTo(next, QGuiApplication::mouseButtons() != Qt::NoButton ? Qt::MouseFocusReason
+                                                                      : Qt::OtherFocusReason);
+    }
+
+    void leaveTo(QWidget *next, Qt::FocusReason reason)
+    {
+        if (g_returningFocus)
+            return;
         // Only a move to another control of the same window is a leave: the
         // focus cleared (as when a window is being destroyed, its tab's
         // state perhaps gone already) or given to another window is none.
-        QWidget *next = QApplication::focusWidget();
         if (!next || next->window() != m_control->window() || m_control->isAncestorOf(next))
-            return false;
+            return;
 
         bool accepted = false;
         runGuarded(m_control, [&] { accepted = m_handler(); });
         if (accepted || isExempt(next))
-            return false;
+            return;
 
         g_lastLeaveRefused = true;
         if (reason == Qt::MouseFocusReason)
@@ -128,59 +175,95 @@ protected:
                 g_returningFocus = false;
             }
         });
-        return false;
     }
 
-private:
     QWidget *m_control;
     LeaveHandler m_handler;
+    QPointer<QWindow> m_window;
+    QMetaObject::Connection m_connection;
+    bool m_isFocus = false;
 };
 
 // Holds a page control on its page while the control with the focus
 // refuses to be left: a click on another tab, or Ctrl+Tab and its kin.
+//
+// It watches the page control and its tab bar, and sees their events up to
+// their destruction: it looks at the watched object's type only for the
+// events it acts on, and lets go of both as soon as the page control starts
+// to go, so that it never touches a half-destroyed widget.
 class PageSwitchGuard : public QObject
 {
 public:
     PageSwitchGuard(QTabWidget *pages)
         : QObject(pages)
         , m_pages(pages)
+        , m_bar(pages->tabBar())
+        , m_pagesObject(pages)
+        , m_barObject(pages->tabBar())
     {
         pages->installEventFilter(this);
-        pages->tabBar()->installEventFilter(this);
+        m_bar->installEventFilter(this);
+        // The tab bar goes with the page control, after the page control's
+        // own destructor has run.
+        connect(pages, &QObject::destroyed, this, [this] { release(); });
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        QTabBar *bar = m_pages->tabBar();
-        if (watched == bar && (event->type() == QEvent::MouseButtonPress
-                               || event->type() == QEvent::MouseButtonDblClick)) {
-            const auto *mouse = static_cast<QMouseEvent *>(event);
-            const int tab = bar->tabAt(mouse->position().toPoint());
-            if (tab >= 0 && tab != bar->currentIndex())
-                return !letGo();
-        } else if (watched == m_pages && event->type() == QEvent::KeyPress) {
-            const auto *key = static_cast<QKeyEvent *>(event);
-            const bool switchKey = (key->modifiers() & Qt::ControlModifier)
-                                   && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab
-                                       || key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown);
-            if (switchKey)
-                return !letGo();
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (watched == m_barObject && m_bar) {
+                const auto *mouse = static_cast<QMouseEvent *>(event);
+                const int tab = m_bar->tabAt(mouse->position().toPoint());
+                if (tab >= 0 && tab != m_bar->currentIndex())
+                    return !letGo();
+            }
+            break;
+        case QEvent::KeyPress:
+            if (watched == m_pagesObject && m_pages) {
+                const auto *key = static_cast<QKeyEvent *>(event);
+                const bool switchKey = (key->modifiers() & Qt::ControlModifier)
+                                       && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab
+                                           || key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown);
+                if (switchKey)
+                    return !letGo();
+            }
+            break;
+        default:
+            break;
         }
         return false;
     }
 
 private:
+    void release()
+    {
+        if (m_bar)
+            m_bar->removeEventFilter(this);
+        m_pages = nullptr;
+        m_bar = nullptr;
+        m_pagesObject = nullptr;
+        m_barObject = nullptr;
+    }
+
     // Asks the control with the focus to let it go, to the tab bar.
     bool letGo()
     {
         QWidget *focus = QApplication::focusWidget();
-        if (!focus || !m_pages->currentWidget() || !m_pages->currentWidget()->isAncestorOf(focus))
+        if (!m_pages || !m_bar || !focus || !m_pages->currentWidget()
+            || !m_pages->currentWidget()->isAncestorOf(focus))
             return true;
-        return moveFocusTo(m_pages->tabBar());
+        return moveFocusTo(m_bar);
     }
 
-    QTabWidget *m_pages;
+    QPointer<QTabWidget> m_pages;
+    QPointer<QTabBar> m_bar;
+    // The watched objects as plain objects: compared with what an event is
+    // for, never used, so the events of their destruction need no cast.
+    const QObject *m_pagesObject;
+    const QObject *m_barObject;
 };
 
 } // namespace

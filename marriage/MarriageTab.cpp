@@ -11,6 +11,7 @@
 #include "gui/TabChrome.h"
 #include "report/PreviewWindow.h"
 #include "report/Printing.h"
+#include "zodiac/Conversion.h"
 #include "zodiac/ZodiacVocabulary.h"
 
 #include <QCheckBox>
@@ -131,13 +132,25 @@ void MarriageTab::showSigns(Spouse spouse)
     const Display d = display(spouse);
     const QString &stem = m_state.*StemHolder(spouse);
     const QString &branch = m_state.*BranchHolder(spouse);
-    gui::showPicture(d.stemImage, u"OS"_s + stem + u".bmp"_s);
-    d.stemImage->setToolTip(stem);
-    gui::showPicture(d.branchImage, u"BS"_s + branch + u".bmp"_s);
-    d.branchImage->setToolTip(branch);
     QString name;
     zodiac::CodeToBranchName(branch, name);
     d.name->setText(name);
+    d.stemImage->setToolTip(stem);
+    d.branchImage->setToolTip(branch);
+    gui::showPicture(d.stemImage, u"OS"_s + stem + u".bmp"_s);
+    gui::showPicture(d.branchImage, u"BS"_s + branch + u".bmp"_s);
+}
+
+void MarriageTab::startUp(const QStringList &years, const QDate &today)
+{
+    QString thisYear;
+    zodiac::CurrentBuddhistYear(today, thisYear);
+    const QString year = zodiac::IntToStr(zodiac::StrToInt(thisYear) - 30);
+    for (QComboBox *box : {m_yearBoy, m_yearGirl}) {
+        box->clear();
+        box->addItems(years);
+        box->setEditText(year);
+    }
 }
 
 bool MarriageTab::YearBoxExit(Spouse spouse)

@@ -48,9 +48,14 @@ public:
     void setWindowCaption(const QString &caption) { m_windowCaption = caption; }
 
     // The groom's or bride's year box into the stem and branch holders, the
-    // two pictures (hint = the code) and the branch name. The holders are
-    // written before the pictures load; a missing picture stops it there.
+    // branch name, the two pictures and their hints (= the codes). All but
+    // the pictures are written before the pictures load; a missing picture
+    // stops it there.
     void ApplyBirthYear(Spouse spouse);
+
+    // The tab's part of the start-up: the year lists, and thirty years
+    // before this year in both year boxes. ApplyBirthYear then takes them.
+    void startUp(const QStringList &years, const QDate &today);
 
     // Handlers.
     bool YearBoxExit(Spouse spouse);

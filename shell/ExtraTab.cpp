@@ -117,7 +117,8 @@ void ExtraTab::BitBtnFile4Click()
         return;
     m_updateStatus->setText(run.program.lastStatus());
     QApplication::beep();
-    if (!run.protectionStepRan)
+    // A refused folder attempted nothing: its status and the beep say it.
+    if (run.protectionStepFailed())
         gui::showError(this, u"Falled to execute"_s);
 }
 

@@ -12,14 +12,10 @@
 #include "marriage/MarriageTab.h"
 #include "platform/SystemFolder.h"
 #include "report/Printing.h"
-#include "zodiac/Conversion.h"
-#include "zodiac/DirectionReckoning.h"
-#include "zodiac/ZodiacVocabulary.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
@@ -59,7 +55,10 @@ MainWindow::MainWindow(QWidget *parent)
     setObjectName(u"Formauspice"_s);
     setWindowTitle(caption());
     setWindowIcon(QIcon(gui::logoPixmap(64, 64)));
-    resize(286, 454);
+    // 14 pixels taller than the old window: the coin tab's note under its
+    // slots takes two lines of the Thai fonts' height, and every control
+    // below it stays on the page.
+    resize(286, 468);
 
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -90,6 +89,7 @@ MainWindow::MainWindow(QWidget *parent)
     m_pageControl->setCurrentIndex(0);
     gui::guardPageSwitch(m_pageControl);
     m_coinTab->setCalendar(&m_calendar);
+    m_auspiceTab->setToday([this] { return m_today(); });
     m_coinTab->setToday([this] { return m_today(); });
     m_marriageTab->setToday([this] { return m_today(); });
     // The first input of the tab order has the focus when the window opens.
@@ -124,9 +124,6 @@ bool MainWindow::event(QEvent *e)
 {
     if (e->type() == QEvent::WindowActivate && !m_inStartUp && !m_closing)
         FormActivate();
-    else if (e->type() == QEvent::WindowDeactivate && !m_inStartUp
-             && !QApplication::activeModalWidget())
-        m_retryArmed = true;
     return QWidget::event(e);
 }
 
@@ -144,89 +141,118 @@ void MainWindow::showEvent(QShowEvent *e)
 
 void MainWindow::FormActivate()
 {
-    if (m_inStartUp)
+    if (m_inStartUp || !m_firstActivation || m_shell.LabelFirstStart != u"Yes"_s)
         return;
     m_inStartUp = true;
-    gui::runGuarded(this, [this] {
-        if (m_firstActivation) {
-            m_firstActivation = false;
-            // 1–5: settings and print options, once.
-            // Run and the program's folder (the updater reads it) in one write.
-            reportSettingsWrite(common::settings::writeStartOfRun(QDir::toNativeSeparators(QDir::currentPath())));
-            m_shell.labellandscape = common::settings::readLandscape();
-            m_shell.Labelcenteronpage = common::settings::readCenterOnPage();
-            if (m_shell.labellandscape == u"True"_s)
-                m_coinTab->checkBoxLandscape()->setChecked(true);
-            if (m_shell.Labelcenteronpage == u"True"_s)
-                m_coinTab->checkBoxCenterOnPage()->setChecked(true);
-            LoadPrinterSetupPicture();
-        }
-        if (m_shell.LabelFirstStart == u"Yes"_s && m_retryArmed) {
-            m_retryArmed = false;
-            runStartUpSteps();
-        }
-    });
+    m_firstActivation = false;
+    StartUpFailures failures;
+
+    // 1–5: settings and print options. Run and the program's folder (the
+    // updater reads it) in one write.
+    reportSettingsWrite(common::settings::writeStartOfRun(QDir::toNativeSeparators(QDir::currentPath())));
+    m_shell.labellandscape = common::settings::readLandscape();
+    m_shell.Labelcenteronpage = common::settings::readCenterOnPage();
+    if (m_shell.labellandscape == u"True"_s)
+        m_coinTab->checkBoxLandscape()->setChecked(true);
+    if (m_shell.Labelcenteronpage == u"True"_s)
+        m_coinTab->checkBoxCenterOnPage()->setChecked(true);
+    failures.run([this] { LoadPrinterSetupPicture(); });
+
+    runStartUpSteps(failures);
     m_inStartUp = false;
+    if (!failures.messages.isEmpty() && !m_closing)
+        gui::showError(this, startUpFailureMessage(failures.messages, failures.files));
 }
 
-void MainWindow::runStartUpSteps()
+void MainWindow::StartUpFailures::run(const std::function<void()> &step)
 {
-    auspice::AuspiceState &auspice = m_auspiceTab->state();
+    try {
+        step();
+    } catch (const gui::PictureError &e) {
+        messages << e.message();
+        files << e.fileName();
+    } catch (const common::Error &e) {
+        messages << e.message();
+    } catch (const std::exception &e) {
+        messages << QString::fromLocal8Bit(e.what());
+    }
+}
 
-    // 6–7: the notices, the direction statuses.
+QString MainWindow::startUpFailureMessage(const QStringList &messages, const QStringList &files)
+{
+    QStringList lines = messages;
+    lines.removeDuplicates();
+    if (!files.isEmpty()) {
+        QStringList names;
+        for (const QString &file : files)
+            names << u'"' + file + u'"';
+        names.removeDuplicates();
+        lines << restoreMessage(names.join(u", "_s), QDir::currentPath());
+    }
+    return lines.join(u'\n');
+}
+
+QString MainWindow::restoreMessage(const QString &files, const QString &folder)
+{
+    return u"กรุณาคัดลอกแฟ้ม %1 จากแผ่นโปรแกรมมาไว้ในโฟลเดอร์ %2 อีกครั้ง"_s.arg(
+        files, QDir::toNativeSeparators(folder));
+}
+
+QString MainWindow::damagedIndexMessage(const QString &detail, const QString &path)
+{
+    const QString name = calendar::CalendarData::indexFileName();
+    const QFileInfo file(path.isEmpty() ? QDir::current().filePath(name) : path);
+    return cannotWorkMessage() + u'\n' + detail + u'\n' + restoreMessage(u'"' + name + u'"', file.absolutePath());
+}
+
+void MainWindow::runStartUpSteps(StartUpFailures &failures)
+{
+    // 6: the notices.
     m_marriageTab->rightsNotice()->setText(m_auspiceTab->rightsNotice()->text());
     m_coinTab->rightsNotice()->setText(m_auspiceTab->rightsNotice()->text());
-    auspice.Labelaspectbackofhomestatus.clear();
-    auspice.Labelaspectprominentstatus.clear();
-    auspice.Labelaspectperformstatus.clear();
 
     // 8: without the calendar index the program cannot work.
     if (!m_calendar.ReadCalendarIndex()) {
-        gui::showError(this, cannotWorkMessage());
-        m_exitCode = 1;
-        close();
+        endForGood(cannotWorkMessage());
+        return;
+    }
+    // 9: nor with a damaged index, or one that gives no years: every tab
+    // needs them. The calendar layer names the damaged line and what it
+    // must hold.
+    QStringList years;
+    QString damage;
+    try {
+        if (const auto error = m_calendar.CheckCalendarIndex())
+            damage = error->thai();
+        else
+            years = m_calendar.YearListItems();
+    } catch (const common::Error &e) {
+        damage = e.message();
+    }
+    if (!damage.isEmpty()) {
+        endForGood(damagedIndexMessage(damage, platform::searchDataFile(calendar::CalendarData::indexFileName())));
         return;
     }
 
-    // 9–10: the year lists, from the year after the first to the year
-    // before the last of the calendar data.
-    fillYearLists(m_calendar.YearListItems());
-
-    // 11: default years.
-    QString thisYear;
-    zodiac::CurrentBuddhistYear(m_today(), thisYear);
-    const QString thirtyYearsAgo = zodiac::IntToStr(zodiac::StrToInt(thisYear) - 30);
-    m_coinTab->comboBoxYY()->setEditText(thisYear);
-    m_auspiceTab->setYearOfWorkText(thisYear);
-    m_marriageTab->comboBoxYearBoy()->setEditText(thirtyYearsAgo);
-    m_marriageTab->comboBoxYearGirl()->setEditText(thirtyYearsAgo);
-
-    // 12–16: the year of the work, the groom and the bride, the year's
-    // clash and evil branches and its decline degree.
-    auspice::SetYearOfWorkCodes(auspice, auspice.ComboBoxBudhaYearProcess);
-    m_marriageTab->ApplyBirthYear(marriage::Spouse::Groom);
-    m_marriageTab->ApplyBirthYear(marriage::Spouse::Bride);
-    auspice::SetYearOfWorkRelations(auspice);
-    zodiac::SetTidTodToyDegree(auspice);
-
-    // 17: the coin tab's start date is today.
+    // 7, 10–17: each tab's first values. A step that needs a picture which
+    // cannot be loaded is reported; every other step still runs, so that
+    // no tab is left half set up.
     const QDate today = m_today();
-    m_coinTab->comboBoxMM()->setEditText(zodiac::MonthComboItems().at(today.month() - 1));
-    m_coinTab->comboBoxDD()->setEditText(u"%1"_s.arg(today.day(), 2, 10, QLatin1Char('0')));
+    failures.run([&] { m_auspiceTab->startUp(years, today); });
+    failures.run([&] { m_marriageTab->startUp(years, today); });
+    failures.run([&] { m_marriageTab->ApplyBirthYear(marriage::Spouse::Groom); });
+    failures.run([&] { m_marriageTab->ApplyBirthYear(marriage::Spouse::Bride); });
+    failures.run([&] { m_coinTab->startUp(years, today); });
 
     // 18.
     m_shell.LabelFirstStart = u"No"_s;
 }
 
-void MainWindow::fillYearLists(const QStringList &years)
+void MainWindow::endForGood(const QString &message)
 {
-    // A start-up that stopped after this step fills the lists anew, never
-    // twice over.
-    for (QComboBox *box : {m_coinTab->comboBoxYY(), m_auspiceTab->comboBoxBudhaYearProcess(),
-                           m_marriageTab->comboBoxYearBoy(), m_marriageTab->comboBoxYearGirl()}) {
-        box->clear();
-        box->addItems(years);
-    }
+    gui::showError(this, message);
+    m_exitCode = 1;
+    close();
 }
 
 void MainWindow::FormClose()
@@ -296,6 +322,12 @@ void MainWindow::CheckBoxLandscapeClick()
     // itself must not be lost.
     const bool landscape = m_coinTab->checkBoxLandscape()->isChecked();
     const bool center = m_coinTab->checkBoxCenterOnPage()->isChecked();
+    // At start-up the boxes only show what the settings hold: nothing to
+    // write back (written box by box, the first write would briefly store
+    // a half-set choice over the other's), and the picture is loaded once,
+    // after both boxes are set.
+    if (m_inStartUp)
+        return;
     try {
         LoadPrinterSetupPicture();
     } catch (...) {

@@ -3,9 +3,11 @@
 // four tabs (auspice, marriage, coin, Extra).
 //
 // On its first activation it does the start-up work: settings, print
-// options, the calendar index, the year lists and every tab's first values.
-// The steps from the notices on repeat at a later activation until they
-// have run to their end once (LabelFirstStart). Closing it, by any of the
+// options, the calendar index, and each tab's own start-up (its year lists
+// and first values). Without a usable calendar index the program says so
+// and ends; a picture that cannot be loaded is reported once, after every
+// step that does not need it has run, and the program goes on. Later
+// activations do nothing. Closing it, by any of the
 // three close buttons or by the window frame, does the end-of-run work and
 // ends the program.
 
@@ -14,6 +16,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -44,6 +47,13 @@ public:
     static QString caption();
     static QString cannotWorkMessage();   // "โปรแกรมไม่สามารถทำงานได้"
     static QString updateScriptName();    // "attovane.bat"
+    // A start-up that met damaged files: what went wrong, then which files
+    // to restore from the program's CD into the program's folder.
+    static QString startUpFailureMessage(const QStringList &messages, const QStringList &files);
+    // The calendar index cannot be used: the program cannot work, what is
+    // wrong with the index (detail) and where to restore it.
+    static QString damagedIndexMessage(const QString &detail, const QString &indexPath);
+    static QString restoreMessage(const QString &files, const QString &folder);
 
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
@@ -80,8 +90,18 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void runStartUpSteps();
-    void fillYearLists(const QStringList &years);
+    // What the start-up steps met: one message per failed step, and the
+    // files that a failed step needed.
+    struct StartUpFailures
+    {
+        QStringList messages;
+        QStringList files;
+        void run(const std::function<void()> &step);
+    };
+    void runStartUpSteps(StartUpFailures &failures);
+    // Shows the message and closes the window: the program ends with
+    // status 1.
+    void endForGood(const QString &message);
     // Shows the first failed settings write of the run; later ones are
     // silent.
     void reportSettingsWrite(const platform::WriteResult &result);
@@ -98,10 +118,6 @@ private:
 
     bool m_firstActivation = true;
     bool m_inStartUp = false;
-    // After a start-up that stopped on an error, the activation that merely
-    // follows the closed error box must not show the same error again; the
-    // steps repeat once the user has left the window and come back.
-    bool m_retryArmed = true;
     bool m_closing = false;
     bool m_settingsFailureShown = false;
     int m_exitCode = 0;

@@ -57,7 +57,7 @@ QString existingFolder(const QString &setting)
     return info.isDir() ? QDir::cleanPath(info.absoluteFilePath()) : QString();
 }
 
-UpdateOutcome replaceProgramFile(const QString &source, const QString &target)
+UpdateOutcome replaceProgramFile(const QString &source, const QString &target, const CopyProgress &progress)
 {
     UpdateOutcome outcome;
     const auto refuse = [&outcome](const QString &cause) {
@@ -77,8 +77,22 @@ UpdateOutcome replaceProgramFile(const QString &source, const QString &target)
     QFile file(source);
     if (!file.open(QIODevice::ReadOnly))
         return refuse(file.errorString());
-    const QByteArray program = file.readAll();
-    if (file.error() != QFileDevice::NoError || program.size() != from.size())
+    const qint64 size = from.size();
+    const qint64 total = 2 * size;
+    QByteArray program;
+    program.reserve(size);
+    if (progress)
+        progress(0, total);
+    // Read in chunks, so that the window can say how far it has come.
+    while (!file.atEnd() && file.error() == QFileDevice::NoError) {
+        const QByteArray chunk = file.read(kCopyChunk);
+        if (chunk.isEmpty())
+            break;
+        program += chunk;
+        if (progress)
+            progress(qMin<qint64>(program.size(), size), total);
+    }
+    if (file.error() != QFileDevice::NoError || program.size() != size)
         return refuse(u"the new program could not be read whole"_s);
 
     const bool hadOld = to.exists();
@@ -86,6 +100,8 @@ UpdateOutcome replaceProgramFile(const QString &source, const QString &target)
         platform::writeFileSafely(target, program, {.executable = true, .verify = true});
     if (!written)
         return refuse(written.error());
+    if (progress)
+        progress(total, total);
     outcome.statuses << (hadOld ? deletedComplete() : notDeleted()) << updateComplete();
     outcome.replaced = true;
     return outcome;

@@ -41,10 +41,19 @@ struct UpdateOutcome
     QString lastStatus() const { return statuses.isEmpty() ? QString() : statuses.last(); }
 };
 
+// How far a copy has come: bytes done of the total. The new program is
+// read in chunks (the first half of the total) and then written (the
+// second half, reported when the write has ended).
+using CopyProgress = std::function<void(qint64 done, qint64 total)>;
+
+// The size of the chunks the new program is read in.
+constexpr qint64 kCopyChunk = 1024 * 1024;
+
 // Puts the source program in the target's place. The source must be a
 // regular file and the target's folder an existing folder; otherwise
 // nothing is written anywhere.
-UpdateOutcome replaceProgramFile(const QString &source, const QString &target);
+UpdateOutcome replaceProgramFile(const QString &source, const QString &target,
+                                 const CopyProgress &progress = {});
 
 // Copies a file to a place where no file of that name (in any letter case)
 // lies yet; an existing one is never touched. True when it was copied.

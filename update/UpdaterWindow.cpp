@@ -1,6 +1,7 @@
 #include "UpdaterWindow.h"
 
 #include "gui/Branding.h"
+#include "gui/BusyCursor.h"
 #include "gui/Controls.h"
 #include "gui/HandlerGuard.h"
 
@@ -8,7 +9,9 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -56,6 +59,13 @@ UpdaterWindow::UpdaterWindow(QString workingFolder, QWidget *parent)
     m_close->setGeometry(239, 146, 75, 25);
     connect(m_close, &QPushButton::clicked, this, [this] { close(); });
 
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(u"ProgressUpdate"_s);
+    m_progress->setRange(0, 1000);
+    m_progress->setTextVisible(false);
+    m_progress->setGeometry(2, 150, 230, 17);
+    m_progress->hide();
+
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(0, 0), size());
         frame.moveCenter(screen->availableGeometry().center());
@@ -65,8 +75,17 @@ UpdaterWindow::UpdaterWindow(QString workingFolder, QWidget *parent)
 
 bool UpdaterWindow::event(QEvent *e)
 {
-    if (e->type() == QEvent::WindowActivate)
-        FormActivate();
+    if (e->type() == QEvent::WindowActivate) {
+        // The window manager's first activation and the run queued at the
+        // first show are one start: one update. The window runs it again
+        // only once the user has left it and come back.
+        if (m_updatesRun == 0 || m_leftSinceRun)
+            FormActivate();
+    } else if (e->type() == QEvent::WindowDeactivate && !m_running && !QApplication::activeModalWidget()) {
+        // A box of the update itself takes the activation for a while;
+        // that is no leaving.
+        m_leftSinceRun = true;
+    }
     return QWidget::event(e);
 }
 
@@ -83,20 +102,44 @@ void UpdaterWindow::showEvent(QShowEvent *e)
     }
 }
 
+QString UpdaterWindow::workingText()
+{
+    return u"กำลังปรับปรุงโปรแกรม…"_s;
+}
+
 void UpdaterWindow::FormActivate()
 {
     if (m_running)
         return;
     m_running = true;
     gui::runGuarded(this, [this] {
-        const MainUpdate run = UpdateMainProgram(m_workingFolder);
+        // A large program takes a while to copy: the window says that it is
+        // working, and from a moment on how far it has come.
+        gui::BusyCursor busy;
+        m_status->setText(workingText());
+        m_status->repaint();
+        QElapsedTimer clock;
+        clock.start();
+        const auto progress = [this, &clock](qint64 done, qint64 total) {
+            if (m_progress->isHidden() && clock.elapsed() >= m_progressDelay)
+                m_progress->show();
+            if (m_progress->isHidden())
+                return;
+            m_progress->setValue(total > 0 ? int(done * 1000 / total) : 1000);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        };
+        const MainUpdate run = UpdateMainProgram(m_workingFolder, progress);
+        m_progress->hide();
         for (const QString &status : run.program.statuses) {
             m_status->setText(status);
             m_status->repaint();
         }
-        ++m_updatesRun;
+        busy.done();
         QApplication::beep();
     });
+    m_progress->hide();
+    ++m_updatesRun;
+    m_leftSinceRun = false;
     m_running = false;
 }
 

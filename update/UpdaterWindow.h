@@ -11,6 +11,7 @@
 
 class QLabel;
 class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 
 namespace update {
@@ -28,6 +29,12 @@ public:
 
     QLabel *labelStatus() const { return m_status; }
     QPushButton *closeButton() const { return m_close; }
+    // Shown while a copy runs longer than a moment (hidden otherwise).
+    QProgressBar *progressBar() const { return m_progress; }
+    // How long a copy runs before the progress bar shows (tests set 0).
+    void setProgressDelay(int milliseconds) { m_progressDelay = milliseconds; }
+    // "กำลังปรับปรุงโปรแกรม…": the status while the update runs.
+    static QString workingText();
     // How many times the update has run (tests).
     int updatesRun() const { return m_updatesRun; }
 
@@ -42,8 +49,11 @@ private:
     QLabel *m_status = nullptr;
     QPlainTextEdit *m_notes = nullptr;
     QPushButton *m_close = nullptr;
+    QProgressBar *m_progress = nullptr;
+    int m_progressDelay = 300;
     bool m_shownOnce = false;
     bool m_running = false;
+    bool m_leftSinceRun = false;
     int m_updatesRun = 0;
 };
 

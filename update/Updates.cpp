@@ -7,7 +7,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
+
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#include <shellapi.h>
+#include <string>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -33,7 +38,7 @@ QStringList companionScriptLines(const QString &programPath)
     return {u"@Echo off"_s, u"attrib \""_s + QDir::toNativeSeparators(programPath) + u"\" -r"_s, u"Exit"_s};
 }
 
-MainUpdate UpdateMainProgram(const QString &workingFolder)
+MainUpdate UpdateMainProgram(const QString &workingFolder, const CopyProgress &progress)
 {
     MainUpdate result;
     const QString installed = existingFolder(common::settings::ownFile().readString(u"DIR"_s, u"Current"_s));
@@ -44,13 +49,22 @@ MainUpdate UpdateMainProgram(const QString &workingFolder)
     }
     const QString source = platform::pathInFolder(workingFolder, mainProgramFileName());
     const QString target = platform::pathInFolder(installed, mainProgramFileName());
-    result.program = replaceProgramFile(source, target);
+    result.program = replaceProgramFile(source, target, progress);
     result.pictureAdded = copyIfAbsent(platform::pathInFolder(workingFolder, okPictureName()), installed,
                                        okPictureName());
     return result;
 }
 
-CompanionUpdate UpdateCompanionProgram(const ScriptStarter &startScriptIn)
+ProtectionStep platformProtectionStep()
+{
+#ifdef Q_OS_WIN
+    return ProtectionStep::Script;
+#else
+    return ProtectionStep::Permissions;
+#endif
+}
+
+CompanionUpdate UpdateCompanionProgram(const ScriptStarter &startScriptIn, ProtectionStep protection)
 {
     CompanionUpdate result;
     if (!common::settings::companionFile().exists())
@@ -64,10 +78,10 @@ CompanionUpdate UpdateCompanionProgram(const ScriptStarter &startScriptIn)
         return result;
     }
     const QString target = platform::pathInFolder(folder, companionProgramFileName());
-#ifdef Q_OS_WIN
     const QString script = platform::pathInFolder(folder, companionScriptName());
-    platform::writeTextLines(script, companionScriptLines(target));
-#endif
+    bool scriptWritten = false;
+    if (protection == ProtectionStep::Script)
+        scriptWritten = bool(platform::writeTextLines(script, companionScriptLines(target)));
 
     const QString medium = QDir::fromNativeSeparators(common::settings::companionCdDrive());
     if (medium.isEmpty()) {
@@ -79,22 +93,32 @@ CompanionUpdate UpdateCompanionProgram(const ScriptStarter &startScriptIn)
         result.program = replaceProgramFile(source, target);
     }
 
-#ifdef Q_OS_WIN
-    result.protectionStepRan = startScriptIn(script, folder);
-#else
-    Q_UNUSED(startScriptIn);
-    // No script here: the new file's write protection is cleared directly.
-    const QFileInfo program(target);
-    result.protectionStepRan =
-        !program.exists() || QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner);
-#endif
+    result.protectionStepTried = true;
+    if (protection == ProtectionStep::Script) {
+        // A script that could not be written is never started: that is a
+        // failure to execute as much as a script the shell would not start.
+        result.protectionStepRan = scriptWritten && startScriptIn && startScriptIn(script, folder);
+    } else {
+        const QFileInfo program(target);
+        result.protectionStepRan =
+            !program.exists() || QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner);
+    }
     return result;
 }
 
 bool startScript(const QString &script, const QString &folder)
 {
 #ifdef Q_OS_WIN
-    return QProcess::startDetached(u"cmd.exe"_s, {u"/c"_s, QDir::toNativeSeparators(script)}, folder);
+    // The shell's "open" of the script, in a normal window: a result above
+    // 32 means it was started. (Through cmd.exe /c the interpreter would
+    // always count as started, whatever became of the script.)
+    if (!QFileInfo(script).isFile())
+        return false;
+    const std::wstring file = QDir::toNativeSeparators(script).toStdWString();
+    const std::wstring directory = QDir::toNativeSeparators(folder).toStdWString();
+    const auto started = reinterpret_cast<INT_PTR>(
+        ShellExecuteW(nullptr, L"open", file.c_str(), nullptr, directory.c_str(), SW_SHOWNORMAL));
+    return started > 32;
 #else
     Q_UNUSED(script);
     Q_UNUSED(folder);

@@ -29,19 +29,29 @@ struct MainUpdate
     bool pictureAdded = false;
 };
 
-MainUpdate UpdateMainProgram(const QString &workingFolder);
+MainUpdate UpdateMainProgram(const QString &workingFolder, const CopyProgress &progress = {});
 
 struct CompanionUpdate
 {
     bool attempted = false; // false: no "tovane.ini", nothing happened
     UpdateOutcome program;
-    // The write protection step ran (the script started, or the protection
-    // was cleared); false means "Falled to execute".
+    // The write protection step was tried: not when the companion's folder
+    // was refused (nothing was attempted then).
+    bool protectionStepTried = false;
+    // It ran (the script was written and started, or the protection was
+    // cleared); tried but not run means "Falled to execute".
     bool protectionStepRan = false;
+    bool protectionStepFailed() const { return protectionStepTried && !protectionStepRan; }
 };
 
 // Starts the script file in its folder; true when it was started.
 using ScriptStarter = std::function<bool(const QString &script, const QString &folder)>;
+
+// How the new file's write protection is cleared: by the script
+// "attovane.bat" started through the shell (Windows), or directly on the
+// file (elsewhere, where there are no such scripts).
+enum class ProtectionStep { Script, Permissions };
+ProtectionStep platformProtectionStep();
 
 QString companionScriptName(); // "attovane.bat"
 QString companionSourceFolder(); // "UpdateTOVANE292"
@@ -50,9 +60,12 @@ QString companionSourceFolder(); // "UpdateTOVANE292"
 // quotes, so that a folder with blanks works).
 QStringList companionScriptLines(const QString &programPath);
 
-CompanionUpdate UpdateCompanionProgram(const ScriptStarter &startScript);
+CompanionUpdate UpdateCompanionProgram(const ScriptStarter &startScript,
+                                       ProtectionStep protection = platformProtectionStep());
 
-// Starts a script with the system's command interpreter, not waiting for it.
+// Opens a script with the shell (verb "open") in its folder, not waiting
+// for it; true when the shell started it. False on a platform without such
+// scripts.
 bool startScript(const QString &script, const QString &folder);
 
 } // namespace update

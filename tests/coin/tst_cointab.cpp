@@ -256,6 +256,11 @@ private slots:
                      qPrintable(note + u": %1x%2 in %3x%4"_s.arg(needed.width()).arg(needed.height())
                                            .arg(label->width()).arg(label->height())));
         }
+        // Nothing of the tab lies under the note, and all of it lies on a
+        // page of the main window's height (468 less the page control's
+        // tabs and frame).
+        for (QWidget *child : f.tab->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(child->geometry().bottom() < 468 - 34, qPrintable(child->objectName()));
         // Nothing of the tab lies under the note.
         for (QWidget *child : f.tab->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
             if (child != label && child->isVisibleTo(f.tab))

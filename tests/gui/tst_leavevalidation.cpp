@@ -25,7 +25,7 @@ struct Form
     int closeClicks = 0;
     QStringList leaves;
 
-    Form()
+    explicit Form(bool activate = true)
     {
         auto *layout = new QVBoxLayout(&window);
         layout->addWidget(edit);
@@ -46,7 +46,7 @@ struct Form
         QObject::connect(button, &QPushButton::clicked, &window, [this] { ++clicks; });
         QObject::connect(close, &QPushButton::clicked, &window, [this] { ++closeClicks; });
         window.show();
-        QApplication::setActiveWindow(&window);
+        QApplication::setActiveWindow(activate ? &window : nullptr);
     }
 };
 
@@ -125,6 +125,49 @@ private slots:
         f.combo->setEditText(u"02 = ฉลู"_s);
         QTest::mouseClick(f.button, Qt::LeftButton);
         QCOMPARE(f.clicks, 1);
+    }
+
+    // Without a window manager the window may never become active; a focus
+    // move inside it is a leave all the same: by Tab, by a click and from
+    // code.
+    void inactiveWindowLeaves_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("accepted");
+        for (const QString how : {u"tab"_s, u"click"_s, u"code"_s}) {
+            QTest::addRow("%s, valid", qPrintable(how)) << how << u"45"_s << true;
+            QTest::addRow("%s, invalid", qPrintable(how)) << how << u"4x"_s << false;
+        }
+    }
+
+    void inactiveWindowLeaves()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, typed);
+        QFETCH(bool, accepted);
+        Form f(false);
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        QApplication::setActiveWindow(nullptr);
+        QVERIFY(!f.window.isActiveWindow());
+        f.edit->setFocus();
+        QCOMPARE(f.window.focusWidget(), f.edit);
+        QTest::keyClicks(f.edit, typed);
+
+        bool moved = true;
+        if (how == u"tab"_s)
+            QTest::keyClick(f.edit, Qt::Key_Tab);
+        else if (how == u"click"_s)
+            QTest::mouseClick(f.button, Qt::LeftButton);
+        else
+            moved = gui::moveFocusTo(f.other);
+        QCOMPARE(f.leaves, QStringList{typed});
+        QCOMPARE(m_errors.size(), accepted ? 0 : 1);
+        if (how == u"code"_s)
+            QCOMPARE(moved, accepted);
+        QCOMPARE(f.clicks, how == u"click"_s && accepted ? 1 : 0);
+        QTRY_COMPARE(f.window.focusWidget() == f.edit, !accepted);
+        QVERIFY(!f.window.isActiveWindow());
     }
 
     // The close button always works, even from an invalid control.

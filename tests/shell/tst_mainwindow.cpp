@@ -2,6 +2,7 @@
 
 #include "ProgramFolderFixture.h"
 #include "shell/Program.h"
+#include "auspice/AuspiceTab.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -37,7 +38,7 @@ private slots:
         QVERIFY(main.isVisible());
         QCOMPARE(main.objectName(), u"Formauspice"_s);
         QCOMPARE(main.windowTitle(), u"TOVANE - Zuvuruv 2.88.0"_s);
-        QCOMPARE(main.size(), QSize(286, 454));
+        QCOMPARE(main.size(), QSize(286, 468));
 
         const QList<report::PreviewWindow *> reports{&program.printAuspice(),
                                                    &program.printMarryAuspice(),
@@ -80,6 +81,31 @@ private slots:
         QTest::keyClicks(edit, u"40"_s);
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
         QCOMPARE(pages->currentIndex(), 2);
+    }
+
+    // Without a window manager the window may never be active: leaving a
+    // degree box with Tab still checks it, and three valid degrees enable
+    // the calculation.
+    void degreesLeftWithTabInAWindowThatIsNotActive()
+    {
+        ProgramFolderFixture fx;
+        shell::Program program;
+        program.start();
+        auto &main = program.mainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QTRY_COMPARE(main.shellState().LabelFirstStart, u"No"_s);
+        QApplication::setActiveWindow(nullptr);
+        QVERIFY(!main.isActiveWindow());
+        for (const QString &name : {u"Editaspectbackofhome"_s, u"Editaspectprominent"_s, u"Editaspectperform"_s}) {
+            auto *edit = main.findChild<QLineEdit *>(name);
+            edit->setFocus();
+            QCOMPARE(main.focusWidget(), edit);
+            QTest::keyClicks(edit, u"45"_s);
+            QTest::keyClick(edit, Qt::Key_Tab);
+            QVERIFY(main.focusWidget() != edit);
+        }
+        QVERIFY(main.auspiceTab()->calculateButton()->isEnabled());
+        QCOMPARE(fx.errors, QStringList());
     }
 
     void tabsCaptionsAndHints()

@@ -2,6 +2,8 @@
 
 #include "ProgramFolderFixture.h"
 #include "auspice/AuspiceTab.h"
+#include "common/ProgramInfo.h"
+#include "gui/LeaveValidation.h"
 #include "coin/CoinTab.h"
 #include "gui/Controls.h"
 #include "marriage/MarriageTab.h"
@@ -11,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 
 using namespace Qt::StringLiterals;
 using platform::IniFile;
@@ -152,33 +155,50 @@ private slots:
         QCOMPARE(ownSetting(u"Application"_s, u"Run"_s), u"False"_s);
     }
 
-    void aYearRangeThatIsNotANumberStopsAndRetries()
+    // An index that gives no years leaves no tab usable: one box says what
+    // is wrong and which file to restore, and the program ends as when the
+    // index is missing.
+    void aDamagedIndexEndsTheProgram_data()
     {
+        QTest::addColumn<QByteArray>("index");
+        QTest::addColumn<QString>("detail");
+        // The detail is the calendar layer's: the line and what it must hold.
+        QTest::newRow("year not a number")
+            << QByteArray("[DATA CALENDAR]\r\n25x7    2600   Calendar1.TXT\r\n[END OF DATA]\r\n")
+            << u"แฟ้มดัชนีปฏิทิน \"HOROSCOPE.INI\" บรรทัดที่ 2 เสียหาย: \"25x7\" ไม่ใช่ปี พ.ศ. 4 หลัก"_s;
+        QTest::newRow("zero bytes") << QByteArray()
+                                    << u"แฟ้มดัชนีปฏิทิน \"HOROSCOPE.INI\" ไม่มีรายการปีของข้อมูลปฏิทิน"_s;
+        QTest::newRow("garbage") << QByteArray("\x01\xff\xfe garbage\r\n\x7f")
+                                 << u"แฟ้มดัชนีปฏิทิน \"HOROSCOPE.INI\" ไม่มีรายการปีของข้อมูลปฏิทิน"_s;
+        QTest::newRow("cut inside a year") << QByteArray("[DATA CALENDAR]\r\n2467    25")
+                                           << u"แฟ้มดัชนีปฏิทิน \"HOROSCOPE.INI\" บรรทัดที่ 2 เสียหาย: บรรทัดถูกตัดสั้น"_s;
+    }
+
+    void aDamagedIndexEndsTheProgram()
+    {
+        QFETCH(QByteArray, index);
+        QFETCH(QString, detail);
         ProgramFolderFixture fx;
-        fx.writeIndex({u"[DATA CALENDAR]"_s, u"25x7    2600   Calendar1.TXT"_s, u"[END OF DATA]"_s});
+        {
+            QFile f(fx.programFile(u"HOROSCOPE.INI"_s));
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(index);
+        }
         shell::MainWindow w;
         w.setToday([] { return QDate(2004, 3, 5); });
+        QSignalSpy closed(&w, &shell::MainWindow::closed);
+        w.show();
         w.FormActivate();
         QCOMPARE(fx.errors.size(), 1);
-        QVERIFY2(fx.errors.first().startsWith(u"แฟ้มดัชนีปฏิทิน \"HOROSCOPE.INI\" บรรทัดที่ 2 เสียหาย: \"25x7\" ไม่ใช่ปี พ.ศ. 4 หลัก"_s),
-                 qPrintable(fx.errors.first()));
-        QCOMPARE(w.coinTab()->comboBoxYY()->count(), 0);
-        QCOMPARE(w.auspiceTab()->comboBoxBudhaYearProcess()->currentText(), QString());
-        QCOMPARE(w.shellState().LabelFirstStart, u"Yes"_s);
-
-        // The activation that follows the closed error box does not show it
-        // again...
-        w.FormActivate();
-        QCOMPARE(fx.errors.size(), 1);
-
-        // ...but coming back to the window runs the steps again.
-        fx.writeIndex({u"[DATA CALENDAR]"_s, u"2467    2600   Calendar1.TXT"_s, u"[END OF DATA]"_s});
-        QEvent deactivate(QEvent::WindowDeactivate);
-        QCoreApplication::sendEvent(&w, &deactivate);
-        w.FormActivate();
-        QCOMPARE(fx.errors.size(), 1);
-        QCOMPARE(w.coinTab()->comboBoxYY()->count(), 132);
-        QCOMPARE(w.shellState().LabelFirstStart, u"No"_s);
+        const QStringList lines = fx.errors.first().split(u'\n');
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0], u"โปรแกรมไม่สามารถทำงานได้"_s);
+        QVERIFY2(lines[1].startsWith(detail), qPrintable(lines[1]));
+        QCOMPARE(lines[2], shell::MainWindow::restoreMessage(u"\"HOROSCOPE.INI\""_s, fx.program()));
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(w.exitCode(), 1);
+        QCOMPARE(ownSetting(u"Application"_s, u"Run"_s), u"False"_s);
     }
 
     // A settings file that cannot be written (here a folder in its place)
@@ -203,27 +223,65 @@ private slots:
         QVERIFY(QFileInfo(fx.systemFile(u"TovaneAuspice.ini/kept"_s)).isDir());
     }
 
-    void aMissingPictureStopsAndTheListsAreNotDoubled()
+    // A start-up picture that cannot be loaded: one box names it and where
+    // to restore it; every other step has run, so the program works as after
+    // a full start (only that picture is missing), and it says nothing more.
+    void aDamagedPictureLeavesAWorkingProgram_data()
     {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QByteArray>("bytes"); // "-" for a missing file
+        QTest::newRow("groom's branch missing") << u"BS3.bmp"_s << QByteArray("-");
+        QTest::newRow("groom's branch zero bytes") << u"BS3.bmp"_s << QByteArray();
+        QTest::newRow("groom's branch garbage") << u"BS3.bmp"_s << QByteArray("BM\x01\x02 not a picture");
+        QTest::newRow("groom's stem zero bytes") << u"OS1.bmp"_s << QByteArray();
+        QTest::newRow("printer placement garbage") << u"portrait1.bmp"_s << QByteArray("garbage");
+    }
+
+    void aDamagedPictureLeavesAWorkingProgram()
+    {
+        QFETCH(QString, picture);
+        QFETCH(QByteArray, bytes);
+        QStringList whole;
+        {
+            ProgramFolderFixture fx;
+            shell::MainWindow w;
+            w.setToday([] { return QDate(2004, 3, 5); });
+            w.FormActivate();
+            QCOMPARE(fx.errors, QStringList());
+            whole = snapshot(w);
+        }
         ProgramFolderFixture fx;
-        QFile::remove(fx.programFile(u"BS3.bmp"_s));
+        if (bytes == "-") {
+            QVERIFY(QFile::remove(fx.programFile(picture)));
+        } else {
+            QFile f(fx.programFile(picture));
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(bytes);
+        }
         shell::MainWindow w;
         w.setToday([] { return QDate(2004, 3, 5); });
+        w.show();
         w.FormActivate();
         QCOMPARE(fx.errors.size(), 1);
-        QVERIFY(fx.errors.first().contains(u"BS3.bmp"_s));
-        QCOMPARE(w.shellState().LabelFirstStart, u"Yes"_s);
-        // The groom's holders were written before the picture failed.
-        QCOMPARE(w.marriageTab()->state().ComboBoxYearBoy2, u"3"_s);
-        QCOMPARE(w.auspiceTab()->state().Labelchongyear, QString());
+        QCOMPARE(fx.errors.first(),
+                 common::missingPictureMessage(picture) + u'\n'
+                     + shell::MainWindow::restoreMessage(u'"' + picture + u'"', fx.program()));
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.exitCode(), 0);
+        QCOMPARE(snapshot(w), whole);
 
-        fx.writePicture(u"BS3.bmp"_s);
+        // The tabs work: a degree is taken and left, the page switches, and
+        // a later activation shows nothing again.
+        auto *degree = w.auspiceTab()->firstInput();
+        degree->setText(u"45"_s);
+        QVERIFY(gui::moveFocusTo(degree));
+        QVERIFY(gui::moveFocusTo(w.auspiceTab()->comboBoxBudhaYearProcess()));
+        w.pageControl()->setCurrentIndex(1);
+        w.pageControl()->setCurrentIndex(2);
         QEvent deactivate(QEvent::WindowDeactivate);
         QCoreApplication::sendEvent(&w, &deactivate);
         w.FormActivate();
-        QCOMPARE(w.shellState().LabelFirstStart, u"No"_s);
-        QCOMPARE(w.coinTab()->comboBoxYY()->count(), 132);
-        QCOMPARE(w.auspiceTab()->state().Labelchongyear, u"3"_s);
+        QCOMPARE(fx.errors.size(), 1);
     }
 
     // The print options come back from the settings; checking a box runs

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -40,6 +41,92 @@ private slots:
 
         QTest::mouseClick(window.closeButton(), Qt::LeftButton);
         QVERIFY(!window.isVisible());
+    }
+
+    // One update per start, whether the desktop activates the window before
+    // the run queued at the show, after it, or never; the window runs it
+    // again once the user has left it and come back.
+    void oneUpdatePerStart_data()
+    {
+        QTest::addColumn<QString>("activation");
+        QTest::newRow("never") << u"never"_s;
+        QTest::newRow("before the first-show run") << u"before"_s;
+        QTest::newRow("after the first-show run") << u"after"_s;
+    }
+
+    void oneUpdatePerStart()
+    {
+        QFETCH(QString, activation);
+        Scene s;
+        update::UpdaterWindow window(s.medium);
+        // A desktop that never activates the window: the activations are
+        // held back until the test gives its own.
+        struct HoldActivations : QObject
+        {
+            bool hold = true;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                return hold && e->type() == QEvent::WindowActivate;
+            }
+        } filter;
+        window.installEventFilter(&filter);
+        QEvent activate(QEvent::WindowActivate);
+        const auto activateNow = [&] {
+            filter.hold = false;
+            QCoreApplication::sendEvent(&window, &activate);
+            filter.hold = true;
+        };
+
+        window.show();
+        if (activation == u"before"_s)
+            activateNow();
+        QCoreApplication::sendPostedEvents(&window, QEvent::MetaCall);
+        QTest::qWait(20);
+        if (activation == u"after"_s)
+            activateNow();
+        QTest::qWait(20);
+        QCOMPARE(window.updatesRun(), 1);
+        QCOMPARE(window.labelStatus()->text(), u"Update Complete"_s);
+
+        // Left and come back: the update runs again.
+        QEvent deactivate(QEvent::WindowDeactivate);
+        QCoreApplication::sendEvent(&window, &deactivate);
+        activateNow();
+        QCOMPARE(window.updatesRun(), 2);
+        activateNow();
+        QCOMPARE(window.updatesRun(), 2);
+    }
+
+    // A copy that takes a while: the status says the update is working, the
+    // cursor is busy and a bar shows how far it has come; afterwards the
+    // outcome, the normal cursor and no bar.
+    void aLongCopyShowsThatItWorks()
+    {
+        Scene s;
+        QByteArray program(int(3.5 * update::kCopyChunk), 'p');
+        put(s.medium + u'/' + update::mainProgramFileName(), program);
+        update::UpdaterWindow window(s.medium);
+        window.setProgressDelay(0);
+        QList<int> values;
+        QStringList statuses;
+        bool busyAndShown = true;
+        connect(window.progressBar(), &QProgressBar::valueChanged, this, [&](int value) {
+            values << value;
+            statuses << window.labelStatus()->text();
+            busyAndShown = busyAndShown && window.progressBar()->isVisible() && QApplication::overrideCursor()
+                           && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        });
+        window.show();
+        QTRY_COMPARE(window.updatesRun(), 1);
+        QVERIFY2(values.size() >= 4, qPrintable(QString::number(values.size())));
+        QVERIFY(std::is_sorted(values.begin(), values.end()));
+        QCOMPARE(values.last(), 1000);
+        QVERIFY(busyAndShown);
+        QCOMPARE(statuses.last(), update::UpdaterWindow::workingText());
+        QVERIFY(window.progressBar()->isHidden());
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(window.labelStatus()->text(), u"Update Complete"_s);
+        QCOMPARE(contents(s.program), program);
     }
 
     void aRefusedUpdateSaysSo()

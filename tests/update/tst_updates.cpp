@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "UpdateScene.h"
+#include "platform/CodePageText.h"
 #include "platform/IniFile.h"
 #include "platform/SafeFile.h"
 
@@ -174,6 +175,90 @@ private slots:
         run = update::UpdateCompanionProgram({});
         QCOMPARE(run.program.statuses, QStringList{u"Application not Update"_s});
         QCOMPARE(contents(folder + u'/' + update::companionProgramFileName()), QByteArray("old companion"));
+    }
+
+    // The write protection step through the script (as on Windows), tested
+    // through the launcher: a script that cannot be written is never
+    // started, and one the shell does not start is reported too.
+    void theProtectionScriptIsReported_data()
+    {
+        QTest::addColumn<bool>("writable");
+        QTest::addColumn<bool>("starts");
+        QTest::addColumn<bool>("ran");
+        QTest::newRow("written and started") << true << true << true;
+        QTest::newRow("the shell does not start it") << true << false << false;
+        QTest::newRow("the script cannot be written") << false << true << false;
+    }
+
+    void theProtectionScriptIsReported()
+    {
+        QFETCH(bool, writable);
+        QFETCH(bool, starts);
+        QFETCH(bool, ran);
+        Scene s;
+        const QString folder = s.root.filePath(u"Horo Program"_s);
+        const QString medium = s.root.filePath(u"cd drive/"_s);
+        const QString program = folder + u'/' + update::companionProgramFileName();
+        const QString script = folder + u"/attovane.bat"_s;
+        put(program, "old companion");
+        put(medium + u"UpdateTOVANE292/"_s + update::companionProgramFileName(), "new companion");
+        if (!writable)
+            QVERIFY(QDir().mkpath(script + u"/kept"_s)); // a folder where the script goes
+        const platform::IniFile ini(s.system + u"/tovane.ini"_s);
+        QVERIFY(ini.writeString(u"DIR"_s, u"Current"_s, QDir::toNativeSeparators(folder)));
+        QVERIFY(ini.writeString(u"DIR"_s, u"CDDrive"_s, QDir::toNativeSeparators(medium)));
+
+        QStringList started;
+        const update::CompanionUpdate run = update::UpdateCompanionProgram(
+            [&](const QString &path, const QString &in) {
+                started << path + u'|' + in;
+                return starts;
+            },
+            update::ProtectionStep::Script);
+        QCOMPARE(run.program.lastStatus(), u"Update Complete"_s);
+        QVERIFY(run.protectionStepTried);
+        QCOMPARE(run.protectionStepRan, ran);
+        QCOMPARE(run.protectionStepFailed(), !ran);
+        if (writable) {
+            QCOMPARE(started, QStringList{script + u'|' + folder});
+            QCOMPARE(platform::readTextLines(script).value_or(QStringList()),
+                     update::companionScriptLines(program));
+        } else {
+            QCOMPARE(started, QStringList());
+            QVERIFY(QFileInfo(script + u"/kept"_s).isDir());
+        }
+    }
+
+    // A refused folder attempts nothing, so there is no step to report.
+    void aRefusedFolderTriesNoProtectionStep()
+    {
+        Scene s;
+        const platform::IniFile ini(s.system + u"/tovane.ini"_s);
+        QVERIFY(ini.writeString(u"DIR"_s, u"Current"_s, s.root.filePath(u"not there"_s)));
+        for (const auto step : {update::ProtectionStep::Script, update::ProtectionStep::Permissions}) {
+            bool called = false;
+            const update::CompanionUpdate run = update::UpdateCompanionProgram(
+                [&](const QString &, const QString &) { return called = true; }, step);
+            QVERIFY(run.attempted);
+            QCOMPARE(run.program.statuses, QStringList{u"Application not Update"_s});
+            QVERIFY(!run.protectionStepTried);
+            QVERIFY(!run.protectionStepFailed());
+            QVERIFY(!called);
+        }
+    }
+
+    // The note shipped about the companion program names the file that this
+    // platform's update looks for on the medium.
+    void theShippedNoteNamesTheFileLookedFor()
+    {
+        QFile note(QStringLiteral(ZUVURUV_DOCUMENT_SOURCE_DIR) + u"/Tovane_Version.txt"_s);
+        QVERIFY(note.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(note.readAll());
+        const QString path = QDir::toNativeSeparators(update::companionSourceFolder() + u'/'
+                                                      + update::companionProgramFileName());
+        const QRegularExpression named(QRegularExpression::escape(path) + u"\\s"_s,
+                                       QRegularExpression::CaseInsensitiveOption);
+        QVERIFY2(text.contains(named), qPrintable(path));
     }
 
     void theScriptQuotesThePath()
