@@ -3,7 +3,9 @@
 #include "platform/CodePageText.h"
 
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QPlainTextEdit>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -25,6 +27,11 @@ DocumentViewer::DocumentViewer(QWidget *parent)
     m_text->setFont(font);
     layout->addWidget(m_text);
     resize(640, 520);
+    // Escape (and Ctrl+W) close it, as they close the report windows.
+    for (const QKeySequence &key : {QKeySequence(Qt::Key_Escape), QKeySequence(u"Ctrl+W"_s)}) {
+        auto *shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, this, &QWidget::close);
+    }
 }
 
 bool DocumentViewer::open(const QString &path)

@@ -139,6 +139,12 @@ void ExtraTab::BitBtnFile3Click()
 
 void ExtraTab::openDocument(const QString &name)
 {
+    if (DocumentViewer *open = m_viewers.value(name)) {
+        open->show();
+        open->raise();
+        open->activateWindow();
+        return;
+    }
     auto *viewer = new DocumentViewer(window());
     const QString path = platform::pathInFolder(QDir::currentPath(), name);
     if (!viewer->open(path)) {
@@ -150,6 +156,7 @@ void ExtraTab::openDocument(const QString &name)
         gui::showError(this, u"Falled to execute\n"_s + cause.arg(QDir::toNativeSeparators(path)));
         return;
     }
+    m_viewers.insert(name, viewer);
     viewer->show();
 }
 

@@ -5,10 +5,14 @@
 
 #include "update/Updates.h"
 
+#include <QHash>
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
 class QPlainTextEdit;
+
+namespace shell { class DocumentViewer; }
 class QToolButton;
 
 namespace shell {
@@ -44,6 +48,8 @@ private:
 
     QPlainTextEdit *m_memo = nullptr;
     QList<QToolButton *> m_documentButtons;
+    // The open viewer of each document: a second click raises it.
+    QHash<QString, QPointer<DocumentViewer>> m_viewers;
     QToolButton *m_updateButton = nullptr;
     QLabel *m_updateStatus = nullptr;
     update::ScriptStarter m_startScript = update::startScript;

@@ -71,7 +71,17 @@ private slots:
         QVERIFY(viewer);
         QVERIFY(viewer->isVisible());
         QCOMPARE(viewer->text(), u"พิธีเสริมมงคล\nline 2"_s);
-        viewer->close();
+
+        // A second click raises the same window; Escape closes it, and the
+        // next click opens it anew.
+        QTest::mouseClick(tab.documentButton(button), Qt::LeftButton);
+        QCOMPARE(tab.findChildren<shell::DocumentViewer *>().size(), 1);
+        QVERIFY(QTest::qWaitForWindowActive(viewer));
+        QTest::keyClick(viewer, Qt::Key_Escape);
+        QTRY_VERIFY(tab.findChildren<shell::DocumentViewer *>().isEmpty());
+        QTest::mouseClick(tab.documentButton(button), Qt::LeftButton);
+        QCOMPARE(tab.findChildren<shell::DocumentViewer *>().size(), 1);
+        tab.findChild<shell::DocumentViewer *>()->close();
     }
 
     // The companion's update from the tab: the label ends on the last
