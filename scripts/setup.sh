@@ -13,6 +13,10 @@ PACKAGES=(
     libswe-dev libbenchmark-dev
     fonts-thai-tlwg fonts-noto-cjk fonts-dejavu-core
     desktop-file-utils appstream   # the tests' checks of the menu entries and metainfo
+    # the package test: cpack's dpkg-shlibdeps reads the executables with
+    # file; dpkg-deb unpacks the package, lintian checks it, groff reads
+    # the manual pages
+    file dpkg-dev lintian groff-base
 )
 
 missing=()
