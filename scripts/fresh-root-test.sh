@@ -143,6 +143,7 @@ flock -u 9
 # ------------------------------------------------------- a fresh copy a run
 
 root=$(mktemp -d "$cache/run.XXXXXX")
+chmod 755 "$root"    # "/" of the root: apt's and man's own users read below it
 mounted=()
 cleanup() {
     local status=$? i
