@@ -143,7 +143,6 @@ flock -u 9
 # ------------------------------------------------------- a fresh copy a run
 
 root=$(mktemp -d "$cache/run.XXXXXX")
-chmod 755 "$root"    # "/" of the root: apt's and man's own users read below it
 mounted=()
 cleanup() {
     local status=$? i
@@ -163,6 +162,7 @@ trap 'exit 130' INT
 trap 'exit 143' TERM HUP
 
 tar --numeric-owner -C "$root" -xzf "$tarball" || no_root "cannot unpack $tarball"
+chmod 755 "$root"    # "/" of the root: apt's and man's own users read below it
 
 # apt reaches the archive as on this machine: the same Debian entries, the
 # same Acquire settings (proxy, validity of snapshot Release files), the
