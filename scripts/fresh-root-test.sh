@@ -35,8 +35,7 @@ while (($#)); do
     esac
     shift
 done
-checkout=${checkout:-"$(dirname "${BASH_SOURCE[0]}")/.."}
-checkout=$(git -C "$checkout" rev-parse --show-toplevel)
+checkout=$(cd "${checkout:-"$(dirname "${BASH_SOURCE[0]}")/.."}" && pwd)
 
 if [ "$(id -u)" -ne 0 ]; then
     if command -v sudo >/dev/null; then
@@ -48,6 +47,14 @@ if [ "$(id -u)" -ne 0 ]; then
     echo "fresh-root-test: needs root (debootstrap, chroot and mounts)" >&2
     exit 2
 fi
+
+# The checkout may belong to another user than root: git is told to trust
+# it for this script's own reading and cloning of it.
+GIT_CONFIG_GLOBAL=$(mktemp)
+export GIT_CONFIG_GLOBAL
+printf '[safe]\n\tdirectory = *\n' >"$GIT_CONFIG_GLOBAL"
+trap 'rm -f "$GIT_CONFIG_GLOBAL"' EXIT
+checkout=$(git -C "$checkout" rev-parse --show-toplevel)
 
 say() { echo "fresh-root-test: $*"; }
 no_root() { echo "fresh-root-test: no fresh Debian root: $*" >&2; exit "$NO_ROOT"; }
@@ -155,6 +162,7 @@ cleanup() {
     else
         rm -rf --one-file-system "$root"
     fi
+    rm -f "$GIT_CONFIG_GLOBAL"
     exit "$status"
 }
 trap cleanup EXIT
