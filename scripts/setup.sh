@@ -14,6 +14,10 @@ PACKAGES=(
     fonts-thai-tlwg fonts-noto-cjk fonts-dejavu-core
     desktop-file-utils appstream   # the tests' checks of the menu entries and metainfo
     python3 python3-icalendar      # the tests read the .ics files back with a real parser
+    # the package test: cpack's dpkg-shlibdeps reads the executables with
+    # file; dpkg-deb unpacks the package, lintian checks it, groff reads
+    # the manual pages
+    file dpkg-dev lintian groff-base
 )
 
 missing=()

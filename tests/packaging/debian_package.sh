@@ -3,8 +3,9 @@
 # Makes the Debian package with cpack into a temporary folder and checks it:
 # its name and fields, every file a desktop system needs, the links in bin,
 # the icons' sizes, the manual page against the installed zuvuruv-cli's own
-# help, and the unpacked zuvuruv-cli writing a page from another folder.
-# Exits 77 (skipped) when dpkg-deb is not installed.
+# help, the copyright and changelog files, the unpacked zuvuruv-cli writing
+# a page from another folder, and lintian's verdict: any error (E:) or
+# warning (W:) fails. Exits 77 (skipped) when dpkg-deb is not installed.
 set -euo pipefail
 cpack=$1
 build=$2
@@ -54,6 +55,10 @@ expected=(
     ./usr/share/metainfo/$app.metainfo.xml
     ./usr/share/icons/hicolor/scalable/apps/$app.svg
     ./usr/share/man/man1/zuvuruv-cli.1.gz
+    ./usr/share/man/man1/Zuvuruv.1.gz
+    ./usr/share/man/man1/UpdateTOVANE.1.gz
+    ./usr/share/doc/zuvuruv/copyright
+    ./usr/share/doc/zuvuruv/changelog.gz
     ./usr/lib/zuvuruv/HOROSCOPE.INI
     ./usr/lib/zuvuruv/logo.bmp
     ./usr/lib/zuvuruv/Auspice_Version.txt
@@ -122,10 +127,45 @@ done
 for status in 0 1 2; do
     grep -A1 -x '\.TP' <<<"$man_text" | grep -x "\.B $status" >/dev/null || fail "the manual page lacks exit status $status"
 done
-if command -v groff >/dev/null; then
-    warnings=$(gzip -dc "$root/usr/share/man/man1/zuvuruv-cli.1.gz" | preconv 2>/dev/null |
-        groff -man -ww -z -Tutf8 2>&1 || true)
-    [ -z "$warnings" ] || fail "groff warns about the manual page: $warnings"
+# Every manual page reads without a warning and names its program.
+for page in "$root"/usr/share/man/man1/*.1.gz; do
+    name=$(basename "$page" .1.gz)
+    gzip -dc "$page" | grep -q "^$name \\\\- " || fail "$name.1 does not start its NAME with $name"
+    if command -v groff >/dev/null; then
+        warnings=$(gzip -dc "$page" | preconv 2>/dev/null | groff -man -ww -z -Tutf8 2>&1 || true)
+        [ -z "$warnings" ] || fail "groff warns about $name.1: $warnings"
+    fi
+done
+
+# ------------------------------------------------- copyright and changelog
+copyright="$root/usr/share/doc/zuvuruv/copyright"
+if [ -f "$copyright" ]; then
+    head -1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+        fail "the copyright file is not in the machine-readable format"
+    grep -qx 'License: GPL-3+' "$copyright" || fail "the copyright file names no GPL-3+ licence"
+    grep -qxF "Upstream-Contact: $(dpkg-deb -f "$deb" Maintainer)" "$copyright" ||
+        fail "the copyright file's contact is not the package's maintainer"
+fi
+changelog="$root/usr/share/doc/zuvuruv/changelog.gz"
+if [ -f "$changelog" ]; then
+    gzip -dc "$changelog" | head -1 | grep -qxF "zuvuruv ($version) unstable; urgency=medium" ||
+        fail "the changelog does not start with version $version: $(gzip -dc "$changelog" | head -1)"
+    # gzip -n: no file name and a zero time stamp in the header.
+    [ "$(od -An -tu1 -j3 -N5 "$changelog" | tr -s ' ')" = " 0 0 0 0 0" ] ||
+        fail "the changelog is compressed with a name or a time stamp"
+fi
+
+# ------------------------------------------------------------------ lintian
+# Debian's own checks of the package: an error or a warning fails, the
+# informational notes (I:, P:) do not.
+if command -v lintian >/dev/null; then
+    lintian --no-cfg --fail-on none "$deb" >"$work/lintian.log" 2>&1 || fail "lintian could not run"
+    cat "$work/lintian.log"
+    if grep -E '^[EW]: ' "$work/lintian.log" >/dev/null; then
+        fail "lintian: $(grep -cE '^[EW]: ' "$work/lintian.log") error(s) or warning(s)"
+    fi
+else
+    fail "lintian is not installed (scripts/setup.sh installs it)"
 fi
 
 if [ "$failures" -ne 0 ]; then
