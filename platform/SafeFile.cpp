@@ -82,7 +82,8 @@ QString systemError(int error)
 }
 
 // Writes all bytes to a descriptor in chunks, each checked.
-bool writeAll(int fd, const QByteArray &bytes, int *error)
+bool writeAll(int fd, const QByteArray &bytes, int *error,
+              const std::function<void(qint64, qint64)> &progress = {})
 {
     qsizetype done = 0;
     int chunk = 0;
@@ -101,6 +102,8 @@ bool writeAll(int fd, const QByteArray &bytes, int *error)
         }
         done += n;
         ++chunk;
+        if (progress)
+            progress(done, bytes.size());
     }
     return true;
 }
@@ -248,7 +251,7 @@ WriteResult writeFileSafely(const QString &path, const QByteArray &bytes, WriteO
     };
     if (::fchmod(fd, mode) != 0)
         return fail(errno);
-    if (!writeAll(fd, bytes, &error))
+    if (!writeAll(fd, bytes, &error, options.progress))
         return fail(error);
     if (injected(WriteStep::Sync))
         return fail(EIO);

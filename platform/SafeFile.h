@@ -58,6 +58,9 @@ struct WriteOptions
     // The temporary file is read back and compared with the bytes before it
     // takes the target's place.
     bool verify = false;
+    // Told the bytes written so far after each chunk of a large write (a
+    // window can show how far it has come).
+    std::function<void(qint64 written, qint64 total)> progress;
 };
 
 WriteResult writeFileSafely(const QString &path, const QByteArray &bytes, WriteOptions options = {});

@@ -96,8 +96,11 @@ UpdateOutcome replaceProgramFile(const QString &source, const QString &target, c
         return refuse(u"the new program could not be read whole"_s);
 
     const bool hadOld = to.exists();
-    const platform::WriteResult written =
-        platform::writeFileSafely(target, program, {.executable = true, .verify = true});
+    platform::WriteOptions options{.executable = true, .verify = true};
+    // The write is the second half of the way.
+    if (progress)
+        options.progress = [&progress, size](qint64 done, qint64) { progress(size + done, 2 * size); };
+    const platform::WriteResult written = platform::writeFileSafely(target, program, options);
     if (!written)
         return refuse(written.error());
     if (progress)

@@ -121,6 +121,8 @@ private slots:
         QVERIFY2(values.size() >= 4, qPrintable(QString::number(values.size())));
         QVERIFY(std::is_sorted(values.begin(), values.end()));
         QCOMPARE(values.last(), 1000);
+        // The bar moves on while the program is written too, not only read.
+        QVERIFY(std::any_of(values.begin(), values.end(), [](int v) { return v > 500 && v < 1000; }));
         QVERIFY(busyAndShown);
         QCOMPARE(statuses.last(), update::UpdaterWindow::workingText());
         QVERIFY(window.progressBar()->isHidden());
