@@ -3,6 +3,7 @@
 #include "CoinEnvelope.h"
 #include "CoinReckoning.h"
 #include "dates/DatesWindow.h"
+#include "common/Settings.h"
 #include "gui/Controls.h"
 #include "gui/DataDiskPrompt.h"
 #include "gui/HandlerGuard.h"
@@ -10,6 +11,7 @@
 #include "gui/Pictures.h"
 #include "gui/TabChrome.h"
 #include "report/PreviewWindow.h"
+#include "report/Printing.h"
 #include "zodiac/Conversion.h"
 #include "zodiac/ZodiacVocabulary.h"
 
@@ -22,6 +24,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QToolButton>
 
@@ -134,6 +137,13 @@ CoinTab::CoinTab(QWidget *parent)
     m_printerDialog->setIcon(gui::glyphIcon(u"glyph_printer.bmp"_s, QStyle::SP_FileDialogDetailedView));
     m_printerDialog->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_printerDialog->setGeometry(72, 318 + kNoteRoom, 70, 24);
+
+    // Either placement box, clicked or checked from code, runs the same
+    // handling.
+    for (QCheckBox *box : {m_checkBoxLandscape, m_checkBoxCenterOnPage})
+        connect(box, &QCheckBox::toggled, this, gui::guarded(this, [this] { CheckBoxLandscapeClick(); }));
+    connect(m_printerDialog, &QToolButton::clicked, this,
+            gui::guarded(this, [this] { SpeedButtonPrinterDialogClick(); }));
 
     m_pagePreview = gui::addPagePreviewCheckBox(this, u"CheckBoxPagePreview3"_s);
     m_pagePreview->move(m_pagePreview->x(), 351 + kNoteRoom);
@@ -395,6 +405,54 @@ void CoinTab::startUp(const QStringList &years, const QDate &today)
     m_comboBoxYY->setEditText(thisYear);
     m_comboBoxMM->setEditText(zodiac::MonthComboItems().at(today.month() - 1));
     m_comboBoxDD->setEditText(u"%1"_s.arg(today.day(), 2, 10, QLatin1Char('0')));
+}
+
+void CoinTab::showPrintOptions(bool landscape, bool centerOnPage)
+{
+    // The boxes show what the settings hold; nothing is written back.
+    for (auto [box, checked] : {std::pair{m_checkBoxLandscape, landscape}, std::pair{m_checkBoxCenterOnPage, centerOnPage}}) {
+        const QSignalBlocker quiet(box);
+        box->setChecked(checked);
+    }
+    LoadPrinterSetupPicture();
+}
+
+void CoinTab::LoadPrinterSetupPicture()
+{
+    QString n = u"1"_s;
+    const bool center = m_checkBoxCenterOnPage->isChecked();
+    const bool landscape = m_checkBoxLandscape->isChecked();
+    if (center)
+        n = u"2"_s;
+    if (landscape)
+        n = u"3"_s;
+    if (landscape && center)
+        n = u"4"_s;
+    gui::showPicture(m_imageSetupPrinter, u"portrait"_s + n + u".bmp"_s);
+}
+
+void CoinTab::CheckBoxLandscapeClick()
+{
+    // The options are written even when the picture is missing: the choice
+    // itself must not be lost.
+    const auto write = [this] {
+        const platform::WriteResult written = common::settings::writePrintOptions(
+            m_checkBoxLandscape->isChecked(), m_checkBoxCenterOnPage->isChecked());
+        if (m_reportSettingsWrite)
+            m_reportSettingsWrite(written);
+    };
+    try {
+        LoadPrinterSetupPicture();
+    } catch (...) {
+        write();
+        throw;
+    }
+    write();
+}
+
+void CoinTab::SpeedButtonPrinterDialogClick()
+{
+    report::setUpPrinter(this, report::applicationPrinter(), u"PrinterSetupDialogAuspice"_s);
 }
 
 } // namespace coin

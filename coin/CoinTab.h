@@ -10,6 +10,8 @@
 #include "CoinReckoning.h"
 #include "CoinState.h"
 
+#include "platform/SafeFile.h"
+
 #include <QDate>
 #include <QWidget>
 
@@ -70,6 +72,18 @@ public:
     // date (the year, the month in its item form, the day as two digits).
     void startUp(const QStringList &years, const QDate &today);
 
+    // The print options: shown from the settings at start (nothing is
+    // written back), each click written through the settings; a failed
+    // write goes to the report given.
+    void showPrintOptions(bool landscape, bool centerOnPage);
+    void setSettingsReport(std::function<void(const platform::WriteResult &)> report)
+    {
+        m_reportSettingsWrite = std::move(report);
+    }
+    void LoadPrinterSetupPicture();
+    void CheckBoxLandscapeClick();
+    void SpeedButtonPrinterDialogClick();
+
     // Handlers.
     void StemClick(int stem);
     void BranchClick(int branch);
@@ -121,6 +135,7 @@ private:
     calendar::CalendarData *m_calendar = nullptr;
     report::PreviewWindow *m_reportWindow = nullptr;
     std::function<QDate()> m_today = [] { return QDate::currentDate(); };
+    std::function<void(const platform::WriteResult &)> m_reportSettingsWrite;
 };
 
 } // namespace coin

@@ -102,13 +102,9 @@ MainWindow::MainWindow(QWidget *parent)
     connect(m_coinTab->closeButton(), &QPushButton::clicked, this,
             &MainWindow::ButtonAuspiceCoinCloseClick);
 
-    // Either placement box, clicked or checked from code, runs the same
-    // handling.
-    for (QCheckBox *box : {m_coinTab->checkBoxLandscape(), m_coinTab->checkBoxCenterOnPage()})
-        connect(box, &QCheckBox::toggled, this,
-                gui::guarded(this, [this] { CheckBoxLandscapeClick(); }));
-    connect(m_coinTab->printerDialogButton(), &QToolButton::clicked, this,
-            gui::guarded(this, [this] { SpeedButtonPrinterDialogClick(); }));
+    // The coin tab's print options write the settings through the one
+    // report of a failed settings write.
+    m_coinTab->setSettingsReport([this](const platform::WriteResult &result) { reportSettingsWrite(result); });
 
     // Centred on the screen when it opens.
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
@@ -152,11 +148,9 @@ void MainWindow::FormActivate()
     reportSettingsWrite(common::settings::writeStartOfRun(QDir::toNativeSeparators(QDir::currentPath())));
     m_shell.labellandscape = common::settings::readLandscape();
     m_shell.Labelcenteronpage = common::settings::readCenterOnPage();
-    if (m_shell.labellandscape == u"True"_s)
-        m_coinTab->checkBoxLandscape()->setChecked(true);
-    if (m_shell.Labelcenteronpage == u"True"_s)
-        m_coinTab->checkBoxCenterOnPage()->setChecked(true);
-    failures.run([this] { LoadPrinterSetupPicture(); });
+    failures.run([this] {
+        m_coinTab->showPrintOptions(m_shell.labellandscape == u"True"_s, m_shell.Labelcenteronpage == u"True"_s);
+    });
 
     runStartUpSteps(failures);
     m_inStartUp = false;
@@ -300,46 +294,6 @@ void MainWindow::reportSettingsWrite(const platform::WriteResult &result)
         return;
     m_settingsFailureShown = true;
     gui::showError(this, common::settings::cannotWriteMessage(common::settings::ownFile(), result));
-}
-
-void MainWindow::LoadPrinterSetupPicture()
-{
-    QString n = u"1"_s;
-    const bool center = m_coinTab->checkBoxCenterOnPage()->isChecked();
-    const bool landscape = m_coinTab->checkBoxLandscape()->isChecked();
-    if (center)
-        n = u"2"_s;
-    if (landscape)
-        n = u"3"_s;
-    if (landscape && center)
-        n = u"4"_s;
-    gui::showPicture(m_coinTab->imageSetupPrinter(), u"portrait"_s + n + u".bmp"_s);
-}
-
-void MainWindow::CheckBoxLandscapeClick()
-{
-    // The options are written even when the picture is missing: the choice
-    // itself must not be lost.
-    const bool landscape = m_coinTab->checkBoxLandscape()->isChecked();
-    const bool center = m_coinTab->checkBoxCenterOnPage()->isChecked();
-    // At start-up the boxes only show what the settings hold: nothing to
-    // write back (written box by box, the first write would briefly store
-    // a half-set choice over the other's), and the picture is loaded once,
-    // after both boxes are set.
-    if (m_inStartUp)
-        return;
-    try {
-        LoadPrinterSetupPicture();
-    } catch (...) {
-        reportSettingsWrite(common::settings::writePrintOptions(landscape, center));
-        throw;
-    }
-    reportSettingsWrite(common::settings::writePrintOptions(landscape, center));
-}
-
-void MainWindow::SpeedButtonPrinterDialogClick()
-{
-    report::setUpPrinter(this, report::applicationPrinter(), u"PrinterSetupDialogAuspice"_s);
 }
 
 } // namespace shell

@@ -76,9 +76,6 @@ public:
     void FormClose();
     void ButtonCloseClick();
     void ButtonAuspiceCoinCloseClick();
-    void LoadPrinterSetupPicture();
-    void CheckBoxLandscapeClick();
-    void SpeedButtonPrinterDialogClick();
 
 signals:
     // Emitted once the window has closed and its end-of-run work is done.

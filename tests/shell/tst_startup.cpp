@@ -284,8 +284,8 @@ private slots:
         QCOMPARE(fx.errors.size(), 1);
     }
 
-    // The print options come back from the settings; checking a box runs
-    // the same handling as a click, which writes both options.
+    // The print options come back from the settings into the boxes and the
+    // placement picture, without being written back.
     void printOptionsAreRestored_data()
     {
         QTest::addColumn<QByteArray>("settings");
@@ -319,6 +319,14 @@ private slots:
         QCOMPARE(shownColour(w.coinTab()->imageSetupPrinter()), ProgramFolderFixture::colourOf(picture));
         if (settings.isEmpty())
             QCOMPARE(ownSetting(u"Options"_s, u"Landscape"_s), QString());
+        // Shown, not written back: the options stand as they were written.
+        const QString written = QString::fromLatin1(settings);
+        const auto kept = [&written](const QString &key) {
+            const qsizetype at = written.indexOf(key + u'=');
+            return at < 0 ? QString() : written.mid(at + key.size() + 1).section(u'\r', 0, 0);
+        };
+        QCOMPARE(ownSetting(u"Options"_s, u"Landscape"_s), kept(u"Landscape"_s));
+        QCOMPARE(ownSetting(u"Options"_s, u"CenterOnPage"_s), kept(u"CenterOnPage"_s));
     }
 
     void clickingAPlacementBox_data()
