@@ -5,6 +5,7 @@
 #include "auspice/AuspiceReckoning.h"
 #include "coin/CoinEnvelope.h"
 #include "dates/MonthPage.h"
+#include "tests/dates/MonthPageFixture.h"
 #include "marriage/MarriageReckoning.h"
 #include "report/BranchColumn.h"
 #include "report/Fonts.h"
@@ -256,22 +257,7 @@ private slots:
     // every hour usable, long persons' text.
     void monthOfDates()
     {
-        QList<dates::ListedDay> days;
-        for (int d = 1; d <= 31; ++d) {
-            dates::ListedDay day;
-            day.date = QDate(2025, 1, d);
-            day.dayBranch = (d - 1) % 12 + 1;
-            day.monthBranch = 6;
-            day.yearBranch = 6;
-            day.monthUsable = d % 3 != 0;
-            day.yearUsable = d % 4 != 0;
-            days << day;
-        }
-        dates::BranchLists lists;
-        lists.reckoning = dates::Reckoning::Marriage;
-        lists.day = lists.month = lists.year = lists.hour = dates::BranchSet{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
-        lists.persons = u"เจ้าบ่าว พ.ศ. 2510 (ปีมะแม), เจ้าสาว พ.ศ. 2513 (ปีจอ)"_s;
-        const Page page = dates::monthPage(lists, days, 2025, 1, QDate(2024, 12, 14));
+        const Page page = dates::monthPage(datestest::allHours(), datestest::fullMonth(), 2025, 1, QDate(2024, 12, 14));
         const QStringList meetings = meetingItems(page, {});
         QVERIFY2(meetings.isEmpty(), qPrintable(meetings.join(u'\n')));
     }
