@@ -80,9 +80,7 @@ ExtraTab::ExtraTab(QWidget *parent)
         button->setIconSize(QSize(28, 28));
         button->setToolTip(documentNames().at(i));
         button->setGeometry(8, top, 40, 40);
-        auto *caption = new QLabel(captions.at(i), this);
-        caption->setObjectName(u"LabelFile%1"_s.arg(i + 1));
-        caption->setGeometry(56, top + 10, 216, 20);
+        gui::addLabel(this, u"LabelFile%1"_s.arg(i + 1), captions.at(i), QPoint(56, top + 12));
         connect(button, &QToolButton::clicked, this,
                 gui::guarded(this, [this, handler = handlers.at(i)] { (this->*handler)(); }));
         m_documentButtons << button;
@@ -96,12 +94,8 @@ ExtraTab::ExtraTab(QWidget *parent)
     m_updateButton->setIconSize(QSize(28, 28));
     m_updateButton->setToolTip(u"Update โปรแกรม TOVANE ที่ติดตั้งในฮาร์ดดิสก์ ตั้งแต่รุ่น 2.80 เป็นรุ่นล่าสุด"_s);
     m_updateButton->setGeometry(8, 236, 40, 40);
-    auto *line1 = new QLabel(u"Update โปรแกรม TOVANE ในฮาร์ดดิสก์"_s, this);
-    line1->setObjectName(u"LabelFile4"_s);
-    line1->setGeometry(56, 238, 216, 18);
-    auto *line2 = new QLabel(u"ตั้งแต่รุ่น 2.80 ขึ้นไป เป็นรุ่นล่าสุด"_s, this);
-    line2->setObjectName(u"LabelFile5"_s);
-    line2->setGeometry(56, 256, 216, 18);
+    gui::addLabel(this, u"LabelFile4"_s, u"Update โปรแกรม TOVANE ในฮาร์ดดิสก์"_s, QPoint(56, 238));
+    gui::addLabel(this, u"LabelFile5"_s, u"ตั้งแต่รุ่น 2.80 ขึ้นไป เป็นรุ่นล่าสุด"_s, QPoint(56, 256));
     m_updateStatus = new QLabel(this);
     m_updateStatus->setObjectName(u"LabelUpdateStatus"_s);
     m_updateStatus->setGeometry(56, 280, 216, 18);

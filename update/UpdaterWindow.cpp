@@ -41,9 +41,7 @@ UpdaterWindow::UpdaterWindow(QString workingFolder, QWidget *parent)
     gui::setTextColour(m_status, Qt::blue);
     m_status->setGeometry(2, 96, 109, 44);
 
-    auto *title = new QLabel(u"รายการ Update TOVANE Zuvuruv"_s, this);
-    title->setObjectName(u"LabelTitleUpdate"_s);
-    title->setGeometry(118, 4, 196, 16);
+    gui::addLabel(this, u"LabelTitleUpdate"_s, u"รายการ Update TOVANE Zuvuruv"_s, QPoint(118, 4));
 
     m_notes = new QPlainTextEdit(this);
     m_notes->setObjectName(u"MemoUpdate"_s);
