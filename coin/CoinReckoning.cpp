@@ -13,9 +13,12 @@ const QString kNoStem = u"ราศีบน"_s;
 const QString kNoBranch = u"ราศีล่าง"_s;
 const QString kWholeDay = u"ทั้งวัน"_s;
 
+// 0 … 99 as two digits ("05"), without the cost of a format string: the
+// search asks for it on every run.
 QString twoDigits(int n)
 {
-    return u"%1"_s.arg(n, 2, 10, QLatin1Char('0'));
+    const QChar digits[2] = {QChar(u'0' + n / 10 % 10), QChar(u'0' + n % 10)};
+    return QString(digits, 2);
 }
 
 const QString &placeholder(int k)
