@@ -429,11 +429,8 @@ void fillUsableRows(Page &page, const AuspiceState &state)
 QStringList fillUniversalElement(Page &page, const AuspiceState &state)
 {
     page.setCaption(u"QRLabelUniversalElement"_s, state.LabelRasriUniversalElement);
-    const QStringList elementNames{u"ดิน"_s, u"ทอง"_s, u"น้ำ"_s, u"ไม้"_s, u"ไฟ"_s};
-    const QStringList elementPictures{u"ground.bmp"_s, u"gold.bmp"_s, u"water.bmp"_s, u"wood.bmp"_s,
-                                      u"fire.bmp"_s};
-    if (const qsizetype e = elementNames.indexOf(state.LabelRasriUniversalElement); e >= 0)
-        page.setPicture(u"QRImageUniversalElement"_s, elementPictures.at(e));
+    if (const qsizetype e = zodiac::ElementNames().indexOf(state.LabelRasriUniversalElement); e >= 0)
+        page.setPicture(u"QRImageUniversalElement"_s, zodiac::ElementPictureNames().at(e));
     const int start = zodiac::StrToInt(state.LabelUniversalElement);
     QStringList rowBranches;
     for (int k = 1; k <= 12; ++k) {

@@ -105,8 +105,8 @@ std::variant<std::tuple<int, int, coin::StartDate>, Refusal> coinInputs(const Op
 
 int runCoin(const QStringList &args, const Environment &env, QTextStream &out, QTextStream &err)
 {
-    const CommandSpec spec{coinUsage(), coinOptions(), DatesCommand::Coin};
-    return runCommand(args, env, spec, out, err, [](const CommandContext &c) {
+    const CommandDefinition definition{coinUsage(), coinOptions(), DatesCommand::Coin};
+    return runCommand(args, env, definition, out, err, [](const CommandContext &c) {
         const auto inputs = coinInputs(c.options(), c.years);
         if (const auto *refusal = std::get_if<Refusal>(&inputs))
             return refuse(c.err, *refusal);

@@ -4,15 +4,15 @@
 
 namespace cli {
 
-int runCommand(const QStringList &args, const Environment &env, const CommandSpec &spec, QTextStream &out,
+int runCommand(const QStringList &args, const Environment &env, const CommandDefinition &command, QTextStream &out,
                QTextStream &err, const CommandStep &step)
 {
     CommandCall call;
     DatesCall datesCall;
     QStringList commandArgs = args;
-    if (const auto ended = takeDatesOptions(commandArgs, env, spec.dates, datesCall, err))
+    if (const auto ended = takeDatesOptions(commandArgs, env, command.dates, datesCall, err))
         return *ended;
-    if (const auto ended = beginCommand(commandArgs, env, spec.usage, spec.options, call, out, err))
+    if (const auto ended = beginCommand(commandArgs, env, command.usage, command.options, call, out, err))
         return *ended;
 
     const ProgramFolderScope folder(env.programFolder);

@@ -14,7 +14,7 @@
 
 namespace cli {
 
-struct CommandSpec
+struct CommandDefinition
 {
     QString usage;
     QList<Option> options;
@@ -37,7 +37,7 @@ struct CommandContext
 
 using CommandStep = std::function<int(const CommandContext &)>;
 
-int runCommand(const QStringList &args, const Environment &env, const CommandSpec &spec, QTextStream &out,
+int runCommand(const QStringList &args, const Environment &env, const CommandDefinition &command, QTextStream &out,
                QTextStream &err, const CommandStep &step);
 
 } // namespace cli

@@ -70,13 +70,12 @@ LineDate lineDate(const calendar::CalendarData &calendar, qsizetype i)
 // that form no date take the weekday of the fallback date.
 QString dateText(const LineDate &line, const QDate &fallback)
 {
-    static const QString weekdays[] = {u"จ."_s, u"อ."_s, u"พ."_s, u"พฤ."_s, u"ศ."_s, u"ส."_s, u"อา."_s};
     QDate date = line.christian();
     if (!date.isValid())
         date = fallback;
     QString text;
     text.reserve(32);
-    text += weekdays[date.isValid() ? date.dayOfWeek() - 1 : 0];
+    text += zodiac::WeekdayAbbreviations().at(date.isValid() ? date.dayOfWeek() - 1 : 0);
     text += QString::number(line.day);
     text += u' ';
     if (line.month >= 1 && line.month <= 12)

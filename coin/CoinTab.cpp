@@ -309,10 +309,15 @@ void CoinTab::showState()
     showText(m_comboBoxYY, m_state.ComboBoxYY);
 }
 
+std::variant<StartDate, DateBox> CoinTab::boxesStartDate() const
+{
+    return AcceptStartDate(m_comboBoxDD->currentText(), m_comboBoxMM->currentText(), m_comboBoxYY->currentText(),
+                           gui::listItems(m_comboBoxYY));
+}
+
 std::optional<StartDate> CoinTab::checkedStartDate()
 {
-    const auto accepted = AcceptStartDate(m_comboBoxDD->currentText(), m_comboBoxMM->currentText(),
-                                          m_comboBoxYY->currentText(), gui::listItems(m_comboBoxYY));
+    const auto accepted = boxesStartDate();
     if (const auto *date = std::get_if<StartDate>(&accepted))
         return *date;
     // The box that refuses takes the focus, silently, as on leaving it.
@@ -336,10 +341,9 @@ void CoinTab::runWhenComplete(const StartDate &start)
 {
     if (CheckPair(m_state) == PairState::Incomplete)
         return;
-    m_lastRun = CoinRun();
-    m_lastRun = RunCoinReckoning(m_state, zodiac::StrToInt(m_state.LabelRasibon),
-                                 zodiac::StrToInt(m_state.LabelRasiLang), start, searchContext());
-    if (m_lastRun.pair == PairState::Invalid)
+    const CoinRun run = RunCoinReckoning(m_state, zodiac::StrToInt(m_state.LabelRasibon),
+                                         zodiac::StrToInt(m_state.LabelRasiLang), start, searchContext());
+    if (run.pair == PairState::Invalid)
         QApplication::beep();
 }
 
@@ -379,8 +383,7 @@ bool CoinTab::DateBoxExit(QComboBox *box)
     // With a valid pair the new date reruns the search; the other boxes
     // hold what they accepted when they were left.
     if (m_state.pairReady) {
-        const auto accepted = AcceptStartDate(m_comboBoxDD->currentText(), m_comboBoxMM->currentText(),
-                                              m_comboBoxYY->currentText(), gui::listItems(m_comboBoxYY));
+        const auto accepted = boxesStartDate();
         if (const auto *start = std::get_if<StartDate>(&accepted))
             runWhenComplete(*start);
     }

@@ -59,8 +59,6 @@ public:
     QPushButton *printButton() const { return m_print; }
 
     const CoinState &state() const { return m_state; }
-    // How the last search ended, and its slots as days and hours.
-    const CoinRun &lastRun() const { return m_lastRun; }
 
     // Where the calendar data is, where the envelope is previewed, and the
     // date a day line without a weekday takes.
@@ -100,12 +98,13 @@ private:
     void addChoiceButtons();
     void addCoin();
     void addResults();
+    // The date boxes' texts as a start date, or the first box that refuses.
+    std::variant<StartDate, DateBox> boxesStartDate() const;
     std::optional<StartDate> checkedStartDate();
     SearchContext searchContext();
     void runWhenComplete(const StartDate &start);
 
     CoinState m_state;
-    CoinRun m_lastRun;
     QButtonGroup *m_stemGroup = nullptr;
     QButtonGroup *m_branchGroup = nullptr;
     QToolButton *m_stems[10] = {};

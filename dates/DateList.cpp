@@ -58,9 +58,12 @@ QStringList hourSlots(const BranchSet &hours)
 
 QString weekdayShort(const QDate &date)
 {
-    static const QString names[] = {u"จ."_s, u"อ."_s, u"พ."_s, u"พฤ."_s, u"ศ."_s, u"ส."_s, u"อา."_s};
-    const int d = date.dayOfWeek();
-    return d >= 1 && d <= 7 ? names[d - 1] : QString();
+    return zodiac::WeekdayAbbreviations().value(date.dayOfWeek() - 1);
+}
+
+QString branchName(int code)
+{
+    return zodiac::BranchNames().value(code - 1);
 }
 
 QString weekdayName(int dayOfWeek)

@@ -89,6 +89,9 @@ struct ListedDay
 QString weekdayShort(const QDate &date);
 QString weekdayName(int dayOfWeek); // 1 = Monday … 7 = Sunday, as QDate counts
 
+// The Thai name of a branch code 1–12 ("ชวด" … "กุน"); empty for any other.
+QString branchName(int code);
+
 // The days, Christian calendar, that the calendar data covers.
 struct DataSpan
 {

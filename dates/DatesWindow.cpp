@@ -38,11 +38,6 @@ const QColor kPartColour(255, 244, 200);
 const QColor kForbiddenText(170, 0, 0);
 const QColor kUsableText(0, 110, 0);
 
-QString branchName(int code)
-{
-    return zodiac::BranchNames().value(code - 1);
-}
-
 QString defaultSavePath(QWidget *parent, const QString &suggestedName)
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

@@ -11,11 +11,6 @@ namespace dates {
 
 namespace {
 
-QString branchName(int code)
-{
-    return zodiac::BranchNames().value(code - 1);
-}
-
 QByteArray dateValue(const QDate &date)
 {
     return date.toString(u"yyyyMMdd"_s).toLatin1();

@@ -15,11 +15,6 @@ constexpr qreal kRowHeight = 7;
 const QColor kUsable(0, 110, 0);
 const QColor kForbidden(190, 0, 0);
 
-QString branchName(int code)
-{
-    return zodiac::BranchNames().value(code - 1);
-}
-
 } // namespace
 
 QString monthTitle(int year, int month)

@@ -72,6 +72,21 @@ QString FileLock::lockFileName(const QString &fileName)
     return u"."_s + fileName + u".lock"_s;
 }
 
+namespace {
+
+// The lock file beside the file a path names, its links resolved; empty
+// when the links go round.
+QString lockFilePath(const QString &path)
+{
+    const QString file = resolveLinks(path);
+    if (file.isEmpty())
+        return QString();
+    const QFileInfo info(file);
+    return info.absolutePath() + u'/' + FileLock::lockFileName(info.fileName());
+}
+
+} // namespace
+
 #ifdef Q_OS_UNIX
 
 namespace {
@@ -303,13 +318,11 @@ WriteResult writeFileSafely(const QString &path, const QByteArray &bytes, WriteO
 
 FileLock::FileLock(const QString &path)
 {
-    const QString file = resolveLinks(path);
-    if (file.isEmpty()) {
+    m_lockPath = lockFilePath(path);
+    if (m_lockPath.isEmpty()) {
         m_error = u"Too many levels of symbolic links"_s;
         return;
     }
-    const QFileInfo info(file);
-    m_lockPath = info.absolutePath() + u'/' + lockFileName(info.fileName());
     const QByteArray name = QFile::encodeName(m_lockPath);
     const QDeadlineTimer deadline(kLockWaitMs);
     // The holder removes the lock file when it is done, while it still holds
@@ -404,13 +417,12 @@ WriteResult writeFileSafely(const QString &path, const QByteArray &bytes, WriteO
 
 FileLock::FileLock(const QString &path)
 {
-    const QString file = resolveLinks(path);
-    if (file.isEmpty()) {
+    const QString lockPath = lockFilePath(path);
+    if (lockPath.isEmpty()) {
         m_error = u"Too many levels of symbolic links"_s;
         return;
     }
-    const QFileInfo info(file);
-    const QString name = QDir::toNativeSeparators(info.absolutePath() + u'/' + lockFileName(info.fileName()));
+    const QString name = QDir::toNativeSeparators(lockPath);
     HANDLE handle = ::CreateFileW(reinterpret_cast<const wchar_t *>(name.utf16()), GENERIC_READ | GENERIC_WRITE,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
                                   FILE_ATTRIBUTE_HIDDEN, nullptr);

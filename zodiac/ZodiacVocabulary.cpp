@@ -67,6 +67,12 @@ const QStringList &MonthNames()
     return names;
 }
 
+const QStringList &WeekdayAbbreviations()
+{
+    static const QStringList names = {u"จ."_s, u"อ."_s, u"พ."_s, u"พฤ."_s, u"ศ."_s, u"ส."_s, u"อา."_s};
+    return names;
+}
+
 const QStringList &MonthComboItems()
 {
     static const QStringList items = [] {

@@ -33,6 +33,9 @@ const QStringList &StemChineseReadings();
 const QStringList &MonthNames();
 // Month list items "01 = มกราคม" … "12 = ธันวาคม".
 const QStringList &MonthComboItems();
+// Weekday abbreviations "จ." … "อา.", Monday first, as QDate counts the
+// days of the week (index dayOfWeek() - 1).
+const QStringList &WeekdayAbbreviations();
 // The five elements as the system writes them: "ดิน", "ทอง", "น้ำ", "ไฟ", "ไม้".
 const QStringList &ElementNames();
 // Their pictures in the same order: "ground.bmp", "gold.bmp", "water.bmp",
