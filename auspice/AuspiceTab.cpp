@@ -9,6 +9,7 @@
 #include "gui/Controls.h"
 #include "gui/HandlerGuard.h"
 #include "gui/LeaveValidation.h"
+#include "gui/ResultOutputs.h"
 #include "gui/TabChrome.h"
 #include "report/PreviewWindow.h"
 #include "zodiac/DirectionReckoning.h"
@@ -123,7 +124,15 @@ AuspiceTab::AuspiceTab(QWidget *parent)
             gui::guarded(this, [this] { ButtoncalculateauspiceClick(); }));
     connect(m_print, &QPushButton::clicked, this,
             gui::guarded(this, [this] { ButtonPrintauspiceClick(); }));
-    dates::addDatesButton(this, m_calculate, {184, 318, 75, 25}, [this] { return dates::fromAuspice(m_state); });
+    const dates::DatesButton dates = dates::addDatesButton(
+        this, m_calculate, {184, 318, 75, 25},
+        {m_directions[0].edit, m_directions[1].edit, m_directions[2].edit, m_person1, m_person2, m_year});
+    m_dates = dates.button;
+    m_outputs = dates.outputs;
+    connect(m_dates, &QPushButton::clicked, this, gui::guarded(this, [this] {
+        if (m_result)
+            dates::DatesWindow::openFor(this, *m_result, m_today());
+    }));
     showInputs();
 }
 
@@ -240,11 +249,16 @@ PrintContext AuspiceTab::printContext() const
 void AuspiceTab::ButtoncalculateauspiceClick()
 {
     readInputs();
+    m_result.reset();
+    m_outputs->clearResult();
     gui::BusyCursor busy;
     // The reckoning gives the person lists back their items, whatever
     // happens on the way; the lists on screen never change.
     const report::Page page = RunAuspiceReckoning(m_state, printContext());
     showInputs();
+    // The dates belong to this result and to the inputs it was made from.
+    m_result = dates::fromAuspice(m_state);
+    m_outputs->setResult(!m_result->day.isEmpty());
     busy.done();
     putOut(page);
 }

@@ -13,7 +13,10 @@
 #include <QDate>
 #include <QWidget>
 
+#include "dates/DateList.h"
+
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -21,6 +24,8 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace gui { class ResultOutputs; }
 class QToolButton;
 
 namespace report {
@@ -42,6 +47,7 @@ public:
     QLabel *rightsNotice() const { return m_notice; }
     QComboBox *comboBoxBudhaYearProcess() const { return m_year; }
     QPushButton *calculateButton() const { return m_calculate; }
+    QPushButton *datesButton() const { return m_dates; }
     // The first input of the tab order (Editaspectbackofhome).
     QLineEdit *firstInput() const { return m_directions[0].edit; }
 
@@ -99,6 +105,10 @@ private:
     report::PreviewWindow *m_reportWindow = nullptr;
     std::function<QDate()> m_today = [] { return QDate::currentDate(); };
     QString m_windowCaption;
+    // The last result's dates and the buttons that put them out.
+    std::optional<dates::BranchLists> m_result;
+    gui::ResultOutputs *m_outputs = nullptr;
+    QPushButton *m_dates = nullptr;
 };
 
 } // namespace auspice

@@ -342,6 +342,11 @@ QString DataEndMessage()
     return u"ข้อมูลปฏิทินสิ้นสุดก่อนได้ฤกษ์ครบ 6 ฤกษ์"_s;
 }
 
+QString SearchFailedMessage()
+{
+    return u"การค้นหาฤกษ์หยุดกลางทาง จึงไม่แสดงฤกษ์"_s;
+}
+
 QString SearchEndMessage(const CoinRun &run, const StartDate &start)
 {
     switch (run.end) {
@@ -415,6 +420,7 @@ CoinRun RunCoinReckoning(CoinState &state, int stem, int branch, const StartDate
     state.ComboBoxMM = zodiac::MonthComboItems().value(date.month - 1);
     state.ComboBoxDD = twoDigits(date.day);
 
+    state.searchFailed = false;
     run.pair = CheckPair(state);
     if (run.pair != PairState::Valid) {
         state.pairReady = false;
@@ -439,7 +445,23 @@ CoinRun RunCoinReckoning(CoinState &state, int stem, int branch, const StartDate
         date.day = length;
         state.ComboBoxDD = twoDigits(date.day);
     }
-    run.end = Search(state, context, run).from(QDate(date.year - 543, date.month, date.day));
+    try {
+        run.end = Search(state, context, run).from(QDate(date.year - 543, date.month, date.day));
+    } catch (...) {
+        // No half result: the times found before the damaged line are
+        // dropped, so that nothing of this search can be shown or put out.
+        for (int k = 1; k <= 6; ++k) {
+            state.*SlotDate(k) = placeholder(k);
+            state.*SlotTime(k) = u"เวลา"_s;
+        }
+        state.LabelRasioneON.clear();
+        state.LabelRasioneBELOW.clear();
+        state.LabelRasiwayraON.clear();
+        state.LabelRasiwayraBELOW.clear();
+        state.LabelCoinDataEnd = SearchFailedMessage();
+        state.searchFailed = true;
+        throw;
+    }
     state.LabelCoinDataEnd = SearchEndMessage(run, date);
     return run;
 }

@@ -104,7 +104,9 @@ struct CoinRun
 // An invalid pair clears the results (the caller beeps). A day past the
 // month's end is said through context.showMessage and corrected to the
 // month's last day. A damaged day line ends it with the calendar layer's
-// error; the slots found so far stay.
+// error; any error that stops the search is thrown on after the slots are
+// emptied and the state marked (searchFailed): a search that could not
+// finish shows no time at all.
 CoinRun RunCoinReckoning(CoinState &state, int stem, int branch, const StartDate &start,
                          const SearchContext &context);
 
@@ -119,5 +121,6 @@ QString BadDateMessage(); // "วันเดือนปีเกิดไม�
 // The note beside the slots when the search ended before six were found.
 QString SearchEndMessage(const CoinRun &run, const StartDate &start);
 QString DataEndMessage();
+QString SearchFailedMessage();
 
 } // namespace coin

@@ -55,6 +55,10 @@ struct CoinState
     // valid pair is chosen.
     bool pairReady = false;
 
+    // The last search stopped on damaged calendar data: it found nothing
+    // to show, and neither the envelope nor the calendar file is put out.
+    bool searchFailed = false;
+
     static const zodiac::StateFieldTable<CoinState> &fields();
 };
 

@@ -8,6 +8,7 @@
 #include "gui/DataDiskPrompt.h"
 #include "gui/HandlerGuard.h"
 #include "gui/LeaveValidation.h"
+#include "gui/ResultOutputs.h"
 #include "gui/Pictures.h"
 #include "gui/TabChrome.h"
 #include "report/PreviewWindow.h"
@@ -106,7 +107,12 @@ CoinTab::CoinTab(QWidget *parent)
     m_print->setGeometry(184, 316 + kNoteRoom, 75, 25);
     m_print->setEnabled(false);
     connect(m_print, &QPushButton::clicked, this, gui::guarded(this, [this] { ButtonPrintAuspiceCoinClick(); }));
-    dates::addCoinIcsButton(this, m_print, {184, 288 + kNoteRoom, 75, 25}, [this]() -> const CoinState & { return m_state; });
+    m_ics = dates::addCoinIcsButton(this, {184, 288 + kNoteRoom, 75, 25}, [this]() -> const CoinState & { return m_state; });
+    // The calendar file holds the times of the last search, so it waits
+    // for the search a changed start date starts when its box is left.
+    m_outputs = new gui::ResultOutputs(this, {m_comboBoxDD, m_comboBoxMM, m_comboBoxYY},
+                                       u"วันเริ่มคำนวณเปลี่ยนไป: ออกจากช่องวันที่ (กด Tab) เพื่อค้นหาฤกษ์ใหม่ก่อน"_s);
+    m_outputs->addButton(m_ics);
 
     // Print options: a picture of how the envelope lies in the tray, two
     // check boxes that say so, and the printer set-up.
@@ -141,7 +147,7 @@ CoinTab::CoinTab(QWidget *parent)
     // Either placement box, clicked or checked from code, runs the same
     // handling.
     for (QCheckBox *box : {m_checkBoxLandscape, m_checkBoxCenterOnPage})
-        connect(box, &QCheckBox::toggled, this, gui::guarded(this, [this] { CheckBoxLandscapeClick(); }));
+        connect(box, &QCheckBox::toggled, this, gui::guarded(this, [this, box] { CheckBoxLandscapeClick(box); }));
     connect(m_printerDialog, &QToolButton::clicked, this,
             gui::guarded(this, [this] { SpeedButtonPrinterDialogClick(); }));
 
@@ -298,7 +304,7 @@ void CoinTab::showState()
     }
     m_dataEnd->setText(m_state.LabelCoinDataEnd);
     m_calculate->setEnabled(m_state.pairReady);
-    m_print->setEnabled(m_state.pairReady);
+    m_print->setEnabled(m_state.pairReady && !m_state.searchFailed);
     // The search may have corrected the day; the month box shows its item.
     const auto showText = [](QComboBox *box, const QString &text) {
         if (!text.isEmpty() && box->currentText() != text)
@@ -341,8 +347,14 @@ void CoinTab::runWhenComplete(const StartDate &start)
 {
     if (CheckPair(m_state) == PairState::Incomplete)
         return;
+    m_outputs->clearResult();
     const CoinRun run = RunCoinReckoning(m_state, zodiac::StrToInt(m_state.LabelRasibon),
                                          zodiac::StrToInt(m_state.LabelRasiLang), start, searchContext());
+    // The boxes first show the date as the search took it, so that the
+    // result is recorded with the texts it was made from.
+    showState();
+    const bool anyFound = std::any_of(run.found.cbegin(), run.found.cend(), [](const auto &f) { return f.has_value(); });
+    m_outputs->setResult(m_state.pairReady && !m_state.searchFailed && anyFound);
     if (run.pair == PairState::Invalid)
         QApplication::beep();
 }
@@ -392,7 +404,7 @@ bool CoinTab::DateBoxExit(QComboBox *box)
 
 void CoinTab::ButtonPrintAuspiceCoinClick()
 {
-    if (!m_state.pairReady)
+    if (!m_state.pairReady || m_state.searchFailed)
         return;
     const report::Page page =
         BuildCoinEnvelope(m_state, m_checkBoxLandscape->isChecked(), m_checkBoxCenterOnPage->isChecked());
@@ -434,12 +446,14 @@ void CoinTab::LoadPrinterSetupPicture()
     gui::showPicture(m_imageSetupPrinter, u"portrait"_s + n + u".bmp"_s);
 }
 
-void CoinTab::CheckBoxLandscapeClick()
+void CoinTab::CheckBoxLandscapeClick(const QCheckBox *clicked)
 {
     // The options are written even when the picture is missing: the choice
     // itself must not be lost.
-    const auto write = [this] {
-        const platform::WriteResult written = common::settings::writePrintOptions(
+    const auto write = [this, clicked] {
+        using common::settings::PrintOption;
+        const platform::WriteResult written = common::settings::writePrintOption(
+            clicked == m_checkBoxLandscape ? PrintOption::Landscape : PrintOption::CenterOnPage,
             m_checkBoxLandscape->isChecked(), m_checkBoxCenterOnPage->isChecked());
         if (m_reportSettingsWrite)
             m_reportSettingsWrite(written);

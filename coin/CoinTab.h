@@ -28,6 +28,7 @@ class QPushButton;
 class QToolButton;
 
 namespace calendar { class CalendarData; }
+namespace gui { class ResultOutputs; }
 namespace report { class PreviewWindow; }
 
 namespace coin {
@@ -57,6 +58,7 @@ public:
     QToolButton *stemButton(int stem) const { return m_stems[stem - 1]; }       // 1–10
     QToolButton *branchButton(int branch) const { return m_branches[branch - 1]; } // 1–12
     QPushButton *printButton() const { return m_print; }
+    QPushButton *icsButton() const { return m_ics; }
 
     const CoinState &state() const { return m_state; }
 
@@ -79,7 +81,9 @@ public:
         m_reportSettingsWrite = std::move(report);
     }
     void LoadPrinterSetupPicture();
-    void CheckBoxLandscapeClick();
+    // Either placement box: its picture, then the option it changed
+    // written.
+    void CheckBoxLandscapeClick(const QCheckBox *clicked);
     void SpeedButtonPrinterDialogClick();
 
     // Handlers.
@@ -119,6 +123,8 @@ private:
     QLabel *m_dataEnd = nullptr;
     QPushButton *m_calculate = nullptr;
     QPushButton *m_print = nullptr;
+    QPushButton *m_ics = nullptr;
+    gui::ResultOutputs *m_outputs = nullptr;
     QCheckBox *m_pagePreview = nullptr;
     QPushButton *m_buttonClose = nullptr;
     QLabel *m_notice = nullptr;

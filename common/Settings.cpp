@@ -36,10 +36,11 @@ platform::WriteResult writeRun(bool running)
     return ownFile().writeString(u"Application"_s, u"Run"_s, boolText(running));
 }
 
-platform::WriteResult writePrintOptions(bool landscape, bool centerOnPage)
+platform::WriteResult writePrintOption(PrintOption changed, bool landscape, bool centerOnPage)
 {
-    return ownFile().writeStrings({{u"Options"_s, u"Landscape"_s, boolText(landscape)},
-                                   {u"Options"_s, u"CenterOnPage"_s, boolText(centerOnPage)}});
+    return ownFile().writeStrings(
+        {{u"Options"_s, u"Landscape"_s, boolText(landscape), changed != PrintOption::Landscape},
+         {u"Options"_s, u"CenterOnPage"_s, boolText(centerOnPage), changed != PrintOption::CenterOnPage}});
 }
 
 platform::WriteResult writeStartOfRun(const QString &folder)

@@ -27,7 +27,11 @@ QString boolText(bool value); // "True" / "False"
 
 // A write that fails leaves the file as it was and says why.
 platform::WriteResult writeRun(bool running);
-platform::WriteResult writePrintOptions(bool landscape, bool centerOnPage);
+// A click on one placement box writes that box's option; the other is
+// written only when the file lacks it. Two copies of the program, each
+// changing one option, so keep each other's choice.
+enum class PrintOption { Landscape, CenterOnPage };
+platform::WriteResult writePrintOption(PrintOption changed, bool landscape, bool centerOnPage);
 QString readLandscape();
 QString readCenterOnPage();
 platform::WriteResult writeCurrentDirectory(const QString &folder);

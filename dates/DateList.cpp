@@ -73,13 +73,12 @@ QString weekdayName(int dayOfWeek)
     return dayOfWeek >= 1 && dayOfWeek <= 7 ? names[dayOfWeek - 1] : QString();
 }
 
-namespace {
-
-// A date as the Thai reader writes it: "1 มกราคม 2567".
 QString thaiDate(const QDate &date)
 {
     return u"%1 %2 %3"_s.arg(date.day()).arg(zodiac::MonthNames().value(date.month() - 1)).arg(date.year() + 543);
 }
+
+namespace {
 
 // Two ASCII digits at columns first, first + 1 (counted from 1) of a line,
 // or -1.
@@ -235,6 +234,30 @@ DayReader::Result DayReader::listDays(const BranchLists &lists, const QDate &fro
         result.days << day;
     }
     return result;
+}
+
+std::optional<QDate> DayReader::nextFullyUsable(const BranchLists &lists, const QDate &after, QString *error)
+{
+    const auto s = span();
+    if (!s || !after.isValid() || lists.day.isEmpty())
+        return std::nullopt;
+    // A year at a time, so that a day soon after is found without reading
+    // the rest of the data.
+    for (QDate from = qMax(after.addDays(1), s->first); from <= s->last;) {
+        const QDate to = qMin(from.addYears(1).addDays(-1), s->last);
+        const Result result = listDays(lists, from, to);
+        if (!result.ok()) {
+            if (error)
+                *error = result.error;
+            return std::nullopt;
+        }
+        for (const ListedDay &day : result.days) {
+            if (day.fullyUsable())
+                return day.date;
+        }
+        from = to.addDays(1);
+    }
+    return std::nullopt;
 }
 
 } // namespace dates

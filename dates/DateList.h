@@ -59,6 +59,10 @@ struct BranchLists
     BranchSet hour;
     // The persons as the calendar events name them ("ผู้ที่ 1 ปีชวด", …).
     QString persons;
+    // The other inputs the result was reckoned from, as the dates window
+    // shows them under its heading (the year and directions of the work,
+    // the parents).
+    QString inputs;
     // The reckoning's inputs as one text, from which the events' UIDs are
     // made: the same inputs give the same UIDs.
     QString inputsKey;
@@ -88,6 +92,9 @@ struct ListedDay
 // ("อาทิตย์" … "เสาร์").
 QString weekdayShort(const QDate &date);
 QString weekdayName(int dayOfWeek); // 1 = Monday … 7 = Sunday, as QDate counts
+
+// A date as the Thai reader writes it: "1 มกราคม 2567" (Buddhist year).
+QString thaiDate(const QDate &date);
 
 // The Thai name of a branch code 1–12 ("ชวด" … "กุน"); empty for any other.
 QString branchName(int code);
@@ -131,6 +138,11 @@ public:
         bool ok() const { return error.isEmpty(); }
     };
     Result listDays(const BranchLists &lists, const QDate &from, const QDate &to);
+
+    // The first fully usable day after `after`, searched to the end of the
+    // data: nothing when there is none, or when the data cannot be read
+    // (the message then in `error`).
+    std::optional<QDate> nextFullyUsable(const BranchLists &lists, const QDate &after, QString *error = nullptr);
 
     // Set how a missing calendar file is asked for (the data-disk prompt);
     // without it a missing file is an error.

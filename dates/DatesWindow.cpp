@@ -8,12 +8,12 @@
 #include "coin/CoinState.h"
 #include "gui/DataDiskPrompt.h"
 #include "gui/HandlerGuard.h"
+#include "gui/ResultOutputs.h"
 #include "report/PreviewWindow.h"
 #include "zodiac/ZodiacVocabulary.h"
 
 #include <QComboBox>
 #include <QDir>
-#include <QEvent>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -170,6 +170,10 @@ void DatesWindow::buildWindow()
     bold.setPointSizeF(bold.pointSizeF() * 1.25);
     m_title->setFont(bold);
     layout->addWidget(m_title);
+    m_inputs = new QLabel(this);
+    m_inputs->setObjectName(u"LabelDatesInputs"_s);
+    m_inputs->setWordWrap(true);
+    layout->addWidget(m_inputs);
     m_hours = new QLabel(this);
     m_hours->setObjectName(u"LabelDatesHours"_s);
     m_hours->setWordWrap(true);
@@ -189,10 +193,9 @@ void DatesWindow::buildWindow()
     auto *yearLabel = new QLabel(u"พ.ศ."_s, this);
     m_fromYear = new QSpinBox(this);
     m_fromYear->setObjectName(u"SpinDatesFromYear"_s);
-    if (const auto span = m_reader->span())
-        m_fromYear->setRange(span->first.year() + 543, span->last.year() + 543);
-    else
-        m_fromYear->setRange(2400, 2700);
+    // Any four-digit year: one outside the data is refused by the range's
+    // check, with the message naming the data's span, never replaced.
+    m_fromYear->setRange(1000, 9999);
     auto *monthsLabel = new QLabel(u"&จำนวน"_s, this);
     m_months = new QSpinBox(this);
     m_months->setObjectName(u"SpinDatesMonths"_s);
@@ -246,6 +249,19 @@ void DatesWindow::buildWindow()
     legend->setObjectName(u"LabelDatesLegend"_s);
     legend->setWordWrap(true);
     left->addWidget(legend);
+    auto *none = new QHBoxLayout;
+    m_none = new QLabel(this);
+    m_none->setObjectName(u"LabelDatesNone"_s);
+    m_none->setWordWrap(true);
+    m_none->setStyleSheet(u"QLabel { color: #aa0000; font-weight: bold; }"_s);
+    m_goNext = new QPushButton(u"ไปที่วันนั้น"_s, this);
+    m_goNext->setObjectName(u"ButtonDatesGoNext"_s);
+    m_goNext->setAutoDefault(false);
+    none->addWidget(m_none, 1);
+    none->addWidget(m_goNext);
+    left->addLayout(none);
+    m_none->hide();
+    m_goNext->hide();
     middle->addLayout(left, 5);
 
     m_list = new QTreeWidget(this);
@@ -273,8 +289,8 @@ void DatesWindow::buildWindow()
     buttons->addWidget(m_close);
     layout->addLayout(buttons);
 
-    QWidget *order[] = {m_fromDay, m_fromMonth, m_fromYear, m_months, m_apply, m_previous,
-                        m_view,    m_next,      m_list,     m_save,   m_print, m_close};
+    QWidget *order[] = {m_fromDay, m_fromMonth, m_fromYear, m_months, m_apply, m_previous, m_view,
+                        m_next,    m_goNext,    m_list,     m_save,   m_print, m_close};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
 
@@ -306,6 +322,7 @@ void DatesWindow::buildWindow()
         if (item)
             m_view->setSelectedDate(item->data(0, Qt::UserRole).toDate());
     });
+    connect(m_goNext, &QPushButton::clicked, this, gui::guarded(this, [this] { showNextFullyUsable(); }));
     connect(m_save, &QPushButton::clicked, this, gui::guarded(this, [this] { saveIcs(); }));
     connect(m_print, &QPushButton::clicked, this, gui::guarded(this, [this] { printMonth(); }));
     connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
@@ -318,6 +335,8 @@ void DatesWindow::setLists(const BranchLists &lists)
 {
     m_lists = lists;
     m_title->setText(reckoningName(lists.reckoning) + (lists.persons.isEmpty() ? QString() : u" – "_s + lists.persons));
+    m_inputs->setText(lists.inputs);
+    m_inputs->setVisible(!lists.inputs.isEmpty());
     const QStringList hours = hourSlots(lists.hour);
     m_hours->setText(u"ยามที่ใช้ได้: "_s + (hours.isEmpty() ? u"ไม่มี"_s : hours.join(u", "_s)));
     if (m_from.isValid()) {
@@ -325,6 +344,9 @@ void DatesWindow::setLists(const BranchLists &lists)
         m_days = result.ok() ? result.days : QList<ListedDay>();
         m_view->setDays(m_days);
         fillMonth();
+        showNoneNotice();
+        if (!result.ok())
+            gui::showError(this, result.error);
     }
 }
 
@@ -341,20 +363,74 @@ bool DatesWindow::applyRange(const QDate &from, int months)
     const QDate to = from.addMonths(months).addDays(-1);
     const auto result = m_reader->listDays(m_lists, from, to);
     if (!result.ok()) {
+        // The boxes show the range whose days are shown, not the refused one.
+        showRangeInForce();
         gui::showError(this, result.error);
         return false;
     }
     m_from = from;
     m_to = to;
+    m_monthCount = months;
     m_days = result.days;
-    m_fromDay->setValue(from.day());
-    m_fromMonth->setCurrentIndex(from.month() - 1);
-    m_fromYear->setValue(from.year() + 543);
-    m_months->setValue(months);
+    showRangeInForce();
     m_view->setDays(m_days);
     m_view->setDateRange(from, to);
     showMonth(from.year(), from.month());
     fillMonth();
+    showNoneNotice();
+    return true;
+}
+
+void DatesWindow::showRangeInForce()
+{
+    if (!m_from.isValid())
+        return;
+    m_fromDay->setValue(m_from.day());
+    m_fromMonth->setCurrentIndex(m_from.month() - 1);
+    m_fromYear->setValue(m_from.year() + 543);
+    m_months->setValue(m_monthCount);
+}
+
+void DatesWindow::showNoneNotice()
+{
+    m_nextFull = QDate();
+    const bool any = std::any_of(m_days.cbegin(), m_days.cend(), [](const ListedDay &d) { return d.fullyUsable(); });
+    if (any || !m_from.isValid()) {
+        m_none->hide();
+        m_goNext->hide();
+        return;
+    }
+    QString error;
+    if (const auto next = m_reader->nextFullyUsable(m_lists, m_to, &error))
+        m_nextFull = *next;
+    QString text = u"ช่วงที่เลือกไม่มีวันที่ใช้ได้ทั้งหมด (สีเขียว)"_s;
+    if (m_nextFull.isValid())
+        text += u" วันถัดไปที่ใช้ได้ทั้งหมดคือ %1 %2"_s.arg(weekdayName(m_nextFull.dayOfWeek()), thaiDate(m_nextFull));
+    else if (error.isEmpty())
+        text += u" และไม่มีอีกจนสิ้นสุดข้อมูลปฏิทิน"_s;
+    else
+        text += u" (ค้นหาวันถัดไปไม่ได้: %1)"_s.arg(error);
+    m_none->setText(text);
+    m_none->show();
+    m_goNext->setVisible(m_nextFull.isValid());
+}
+
+bool DatesWindow::showNextFullyUsable()
+{
+    if (!m_nextFull.isValid())
+        return false;
+    // The same number of months from the first of that day's month, as
+    // far as the data reaches.
+    const QDate from(m_nextFull.year(), m_nextFull.month(), 1);
+    int months = m_monthCount;
+    if (const auto span = m_reader->span()) {
+        while (months > 1 && from.addMonths(months).addDays(-1) > span->last)
+            --months;
+    }
+    const QDate target = m_nextFull;
+    if (!applyRange(from, months))
+        return false;
+    m_view->setSelectedDate(target);
     return true;
 }
 
@@ -427,7 +503,11 @@ void DatesWindow::fillMonth()
 
 void DatesWindow::saveIcs()
 {
-    writeEvents(this, u"วันที่ใช้ได้.ics"_s, dayEvents(m_lists, m_days));
+    const QList<IcsEvent> events = dayEvents(m_lists, m_days);
+    if (events.isEmpty()
+        && !gui::confirm(this, u"ช่วงที่เลือกไม่มีวันที่ใช้ได้ทั้งหมด แฟ้มปฏิทินจะไม่มีนัดหมายเลย\nบันทึกแฟ้มเปล่าหรือไม่"_s))
+        return;
+    writeEvents(this, u"วันที่ใช้ได้.ics"_s, events);
 }
 
 report::Page DatesWindow::monthPageShown() const
@@ -447,8 +527,20 @@ void DatesWindow::printMonth()
 
 // ------------------------------------------------------------- tab buttons
 
-QPushButton *addDatesButton(QWidget *tab, QPushButton *calculate, const QRect &geometry,
-                            std::function<BranchLists()> lists)
+DatesWindow *DatesWindow::openFor(QWidget *tab, const BranchLists &lists, const QDate &today)
+{
+    auto *window = tab->findChild<DatesWindow *>(QString(), Qt::FindDirectChildrenOnly);
+    if (window)
+        window->setLists(lists);
+    else
+        window = new DatesWindow(lists, today, tab);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+DatesButton addDatesButton(QWidget *tab, QPushButton *calculate, const QRect &geometry, const QList<QWidget *> &inputs)
 {
     auto *button = new QPushButton(u"วันที่ใช้ได้…"_s, tab);
     button->setObjectName(u"ButtonDates"_s);
@@ -456,59 +548,19 @@ QPushButton *addDatesButton(QWidget *tab, QPushButton *calculate, const QRect &g
     button->setGeometry(geometry);
     button->setEnabled(false);
     QWidget::setTabOrder(calculate, button);
-    // Connected after the tab's own handler, so it sees the new result.
-    QObject::connect(calculate, &QPushButton::clicked, button,
-                     [button, lists] { button->setEnabled(!lists().day.isEmpty()); });
-    QObject::connect(button, &QPushButton::clicked, button, gui::guarded(tab, [tab, lists] {
-        // One window per tab, kept with its range between calculations.
-        auto *window = tab->findChild<DatesWindow *>(QString(), Qt::FindDirectChildrenOnly);
-        if (window)
-            window->setLists(lists());
-        else
-            window = new DatesWindow(lists(), QDate::currentDate(), tab);
-        window->show();
-        window->raise();
-        window->activateWindow();
-    }));
-    return button;
+    auto *outputs = new gui::ResultOutputs(
+        tab, inputs, u"ข้อมูลที่กรอกเปลี่ยนไปหลังการคำนวณ: กด \"%1\" ใหม่ก่อน"_s.arg(calculate->text()));
+    outputs->addButton(button);
+    return {button, outputs};
 }
 
-namespace {
-
-// Keeps a button's enabled state that of another widget.
-class EnabledFollower : public QObject
-{
-public:
-    EnabledFollower(QWidget *follow, QWidget *button)
-        : QObject(button)
-        , m_button(button)
-    {
-        follow->installEventFilter(this);
-        button->setEnabled(follow->isEnabled());
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::EnabledChange)
-            m_button->setEnabled(static_cast<QWidget *>(watched)->isEnabled());
-        return false;
-    }
-
-private:
-    QWidget *m_button;
-};
-
-} // namespace
-
-QPushButton *addCoinIcsButton(QWidget *tab, QWidget *follow, const QRect &geometry,
-                              std::function<const coin::CoinState &()> state)
+QPushButton *addCoinIcsButton(QWidget *tab, const QRect &geometry, std::function<const coin::CoinState &()> state)
 {
     auto *button = new QPushButton(u"บันทึก .ics…"_s, tab);
     button->setObjectName(u"ButtonCoinIcs"_s);
     button->setToolTip(u"ฤกษ์ทั้งหกเป็นแฟ้มปฏิทินสำหรับโทรศัพท์หรือโปรแกรมปฏิทิน"_s);
     button->setGeometry(geometry);
-    new EnabledFollower(follow, button);
+    button->setEnabled(false);
     QObject::connect(button, &QPushButton::clicked, button, gui::guarded(tab, [tab, state] {
         const QList<IcsEvent> events = coinEvents(state());
         if (events.isEmpty()) {

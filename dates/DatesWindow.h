@@ -26,6 +26,7 @@ class QSpinBox;
 class QTreeWidget;
 
 namespace coin { struct CoinState; }
+namespace gui { class ResultOutputs; }
 namespace report { class PreviewWindow; }
 
 namespace dates {
@@ -59,14 +60,25 @@ public:
     DatesWindow(const BranchLists &lists, const QDate &today, QWidget *parent = nullptr);
     ~DatesWindow() override;
 
+    // Shows `lists` in the tab's dates window, made on first use and kept
+    // with its range between calculations, and brings it to the front.
+    static DatesWindow *openFor(QWidget *tab, const BranchLists &lists, const QDate &today);
+
     // Shows another result (the window is kept between calculations).
     void setLists(const BranchLists &lists);
 
     // The range chooser's handler: the days from `from` for `months` months.
     // A range outside the calendar data shows the message naming the data's
-    // span and keeps the days shown before. False then.
+    // span, keeps the days shown before and puts the range in force back
+    // into the boxes. False then.
     bool applyRange(const QDate &from, int months);
     bool applyChosenRange();
+
+    // The first fully usable day after the range when the range holds
+    // none (searched to the end of the data); invalid otherwise.
+    QDate nextFullyUsable() const { return m_nextFull; }
+    // Moves the range to the month of that day.
+    bool showNextFullyUsable();
 
     void showMonth(int year, int month);
     int shownYear() const;
@@ -87,6 +99,8 @@ public:
 private:
     void buildWindow();
     void fillMonth();
+    void showRangeInForce();
+    void showNoneNotice();
     QList<ListedDay> daysOfMonth(int year, int month) const;
 
     BranchLists m_lists;
@@ -94,9 +108,14 @@ private:
     QList<ListedDay> m_days;
     QDate m_from;
     QDate m_to;
+    int m_monthCount = 3;
+    QDate m_nextFull;
 
     QLabel *m_title = nullptr;
+    QLabel *m_inputs = nullptr;
     QLabel *m_hours = nullptr;
+    QLabel *m_none = nullptr;
+    QPushButton *m_goNext = nullptr;
     QSpinBox *m_fromDay = nullptr;
     QComboBox *m_fromMonth = nullptr;
     QSpinBox *m_fromYear = nullptr;
@@ -114,16 +133,21 @@ private:
 };
 
 // "วันที่ใช้ได้…" at `geometry` on a reckoning's tab, after `calculate` in
-// the keyboard order. It is enabled after a click on `calculate` once the
-// result lists a usable day branch, and opens the tab's dates window with
-// the result of `lists`.
-QPushButton *addDatesButton(QWidget *tab, QPushButton *calculate, const QRect &geometry,
-                            std::function<BranchLists()> lists);
+// the keyboard order, and what enables it: the tab gives its result to
+// `outputs` after each calculation, and the button is disabled, saying
+// why, the moment one of `inputs` changes. A click is the tab's: it opens
+// the window on its result (DatesWindow::openFor).
+struct DatesButton
+{
+    QPushButton *button = nullptr;
+    gui::ResultOutputs *outputs = nullptr;
+};
+DatesButton addDatesButton(QWidget *tab, QPushButton *calculate, const QRect &geometry,
+                           const QList<QWidget *> &inputs);
 
-// "บันทึก .ics…" at `geometry` on the coin tab: saves the six times found.
-// It is enabled while `follow` (the tab's print button, enabled while a
-// valid pair is chosen) is.
-QPushButton *addCoinIcsButton(QWidget *tab, QWidget *follow, const QRect &geometry,
+// "บันทึก .ics…" at `geometry` on the coin tab: saves the six times of the
+// state's last search. The tab enables it (gui::ResultOutputs).
+QPushButton *addCoinIcsButton(QWidget *tab, const QRect &geometry,
                               std::function<const coin::CoinState &()> state);
 
 // The file question of both buttons (tests replace it); empty: cancelled.

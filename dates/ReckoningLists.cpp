@@ -58,6 +58,9 @@ BranchLists fromAuspice(const auspice::AuspiceState &state)
     if (!p2.isEmpty())
         persons << u"ผู้ที่ 2 ปี"_s + p2;
     lists.persons = persons.join(u", "_s);
+    lists.inputs = u"ปีที่ดำเนินการ พ.ศ. %1, ทิศหลังบ้าน %2 องศา, ทิศประธาน %3 องศา, ทิศกระทำการ %4 องศา"_s.arg(
+        state.ComboBoxBudhaYearProcess, state.ComboBoxaspectbackofhome, state.ComboBoxaspectprominent,
+        state.ComboBoxaspectperform);
     lists.inputsKey = u"auspice;p1=%1;p2=%2;year=%3;back=%4;prominent=%5;perform=%6;"_s.arg(
                           state.Labelcodeperson1, state.Labelcodeperson2, state.ComboBoxBudhaYearProcess,
                           state.ComboBoxaspectbackofhome, state.ComboBoxaspectprominent, state.ComboBoxaspectperform)
@@ -83,6 +86,19 @@ BranchLists fromMarriage(const marriage::MarriageState &state)
     if (!state.ComboBoxYearGirl.isEmpty())
         persons << u"เจ้าสาว พ.ศ. %1 (ปี%2)"_s.arg(state.ComboBoxYearGirl, branchName(state.LabelRSL));
     lists.persons = persons.join(u", "_s);
+    const std::pair<const char16_t *, const QString *> parents[] = {
+        {u"พ่อเจ้าบ่าว", &state.ComboBoxPorYearBoy2},
+        {u"แม่เจ้าบ่าว", &state.ComboBoxMaYearBoy2},
+        {u"พ่อเจ้าสาว", &state.ComboBoxPorYearGirl2},
+        {u"แม่เจ้าสาว", &state.ComboBoxMaYearGirl2},
+    };
+    QStringList living;
+    for (const auto &[who, code] : parents) {
+        const QString name = branchName(*code);
+        if (!name.isEmpty())
+            living << QString::fromUtf16(who) + u" ปี"_s + name;
+    }
+    lists.inputs = living.isEmpty() ? u"ไม่ได้กรอกปีของพ่อแม่"_s : living.join(u", "_s);
     lists.inputsKey = u"marriage;groom=%1;bride=%2;parents=%3,%4,%5,%6;"_s.arg(
                           state.ComboBoxYearBoy, state.ComboBoxYearGirl, state.ComboBoxPorYearBoy2,
                           state.ComboBoxMaYearBoy2, state.ComboBoxPorYearGirl2, state.ComboBoxMaYearGirl2)

@@ -7,6 +7,7 @@
 #include "gui/Controls.h"
 #include "gui/HandlerGuard.h"
 #include "gui/LeaveValidation.h"
+#include "gui/ResultOutputs.h"
 #include "gui/Pictures.h"
 #include "gui/TabChrome.h"
 #include "report/PreviewWindow.h"
@@ -110,7 +111,15 @@ MarriageTab::MarriageTab(QWidget *parent)
         gui::onLeave(parentBox(parent), [this, parent] { return ParentBoxExit(parent); });
     connect(m_calculate, &QPushButton::clicked, this, gui::guarded(this, [this] { ButtonCalcAuspiceMarryClick(); }));
     connect(m_print, &QPushButton::clicked, this, gui::guarded(this, [this] { ButtonPrintMarryAuspiceClick(); }));
-    dates::addDatesButton(this, m_calculate, {184, 318, 75, 25}, [this] { return dates::fromMarriage(m_state); });
+    const dates::DatesButton dates = dates::addDatesButton(
+        this, m_calculate, {184, 318, 75, 25},
+        {m_yearBoy, m_yearGirl, m_parents[0], m_parents[1], m_parents[2], m_parents[3]});
+    m_dates = dates.button;
+    m_outputs = dates.outputs;
+    connect(m_dates, &QPushButton::clicked, this, gui::guarded(this, [this] {
+        if (m_result)
+            dates::DatesWindow::openFor(this, *m_result, m_today());
+    }));
 }
 
 MarriageTab::Display MarriageTab::display(Spouse spouse) const
@@ -169,9 +178,14 @@ bool MarriageTab::ParentBoxExit(Parent parent)
 
 void MarriageTab::ButtonCalcAuspiceMarryClick()
 {
+    m_result.reset();
+    m_outputs->clearResult();
     gui::BusyCursor busy;
     const report::Page page =
         RunMarriageReckoning(m_state, report::printContextOf(this, m_today(), m_windowCaption));
+    // The dates belong to this result and to the inputs it was made from.
+    m_result = dates::fromMarriage(m_state);
+    m_outputs->setResult(!m_result->day.isEmpty());
     busy.done();
     putOut(page);
 }

@@ -11,12 +11,17 @@
 #include <QDate>
 #include <QWidget>
 
+#include "dates/DateList.h"
+
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+
+namespace gui { class ResultOutputs; }
 
 namespace report {
 class Page;
@@ -34,6 +39,7 @@ public:
 
     QPushButton *closeButton() const { return m_buttonClose; }
     QPushButton *calculateButton() const { return m_calculate; }
+    QPushButton *datesButton() const { return m_dates; }
     QCheckBox *pagePreview() const { return m_pagePreview; }
     QLabel *rightsNotice() const { return m_notice; }
     QComboBox *comboBoxYearBoy() const { return m_yearBoy; }
@@ -93,6 +99,10 @@ private:
     report::PreviewWindow *m_reportWindow = nullptr;
     std::function<QDate()> m_today = [] { return QDate::currentDate(); };
     QString m_windowCaption;
+    // The last result's dates and the buttons that put them out.
+    std::optional<dates::BranchLists> m_result;
+    gui::ResultOutputs *m_outputs = nullptr;
+    QPushButton *m_dates = nullptr;
 };
 
 } // namespace marriage

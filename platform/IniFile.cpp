@@ -223,6 +223,8 @@ WriteResult IniFile::writeStrings(const QList<Entry> &entries) const
         return WriteResult::failure(u"Cannot read the file"_s);
     QByteArray updated = *old;
     for (const Entry &entry : entries) {
+        if (entry.onlyWhenMissing && !ini::readValue(updated, entry.section, entry.key).isEmpty())
+            continue;
         const std::optional<QByteArray> next = ini::withValue(updated, entry.section, entry.key, entry.value);
         if (!next)
             return WriteResult::failure(u"A section or key name holds a line break"_s);

@@ -58,6 +58,9 @@ public:
         QString section;
         QString key;
         QString value;
+        // Written only when the file holds no value for the key, so that
+        // what another process wrote there is kept.
+        bool onlyWhenMissing = false;
     };
     WriteResult writeStrings(const QList<Entry> &entries) const;
 

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,6 +65,30 @@ QStringList clearedSlots()
         texts << u"วันที่"_s << u"เวลา"_s;
     return texts;
 }
+
+// A program folder of links to the program's data, but for a calendar
+// file whose line of 20 December 2569 has the day stem 11.
+struct DamagedFolder
+{
+    QTemporaryDir dir;
+    DamagedFolder()
+    {
+        for (const QFileInfo &file : QDir(kProgramFolder).entryInfoList(QDir::Files)) {
+            if (file.fileName() != u"Calendar2.TXT"_s)
+                QFile::link(file.absoluteFilePath(), dir.filePath(file.fileName()));
+        }
+        QFile source(QDir(kProgramFolder).filePath(u"Calendar2.TXT"_s));
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        QByteArray bytes = source.readAll();
+        const qsizetype at = bytes.indexOf("\n2569 12 20 ");
+        QVERIFY(at > 0);
+        bytes[at + 22] = '1';
+        bytes[at + 23] = '1';
+        QFile damaged(dir.filePath(u"Calendar2.TXT"_s));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(bytes);
+    }
+};
 
 } // namespace
 
@@ -266,6 +291,69 @@ private slots:
             if (child != label && child->isVisibleTo(f.tab))
                 QVERIFY2(!child->geometry().intersects(label->geometry()), qPrintable(child->objectName()));
         }
+    }
+
+    // A search that meets a damaged day line shows no time at all, and
+    // neither the envelope nor the calendar file can be put out; a search
+    // that runs whole again brings both back.
+    void aDataErrorLeavesNoHalfResult()
+    {
+        DamagedFolder folder;
+        TabFixture f(folder.dir.path());
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        QTest::mouseClick(f.tab->stemButton(1), Qt::LeftButton);
+        QTest::mouseClick(f.tab->branchButton(1), Qt::LeftButton);
+        QCOMPARE(f.errors.size(), 1);
+        QVERIFY2(f.errors.first().contains(u"Calendar2.TXT"_s), qPrintable(f.errors.first()));
+        for (int k = 1; k <= 6; ++k)
+            QCOMPARE(f.text(u"LabelAuspiceTimeCoin%1"_s.arg(k)), u"เวลา"_s);
+        QCOMPARE(f.text(u"LabelCoinDataEnd"_s), coin::SearchFailedMessage());
+        QVERIFY(!f.tab->printButton()->isEnabled());
+        QVERIFY(!f.tab->icsButton()->isEnabled());
+
+        // From a start date after the damaged line the search runs whole.
+        QComboBox *day = f.tab->comboBoxDD();
+        day->setFocus();
+        day->lineEdit()->selectAll();
+        QTest::keyClicks(day->lineEdit(), u"21"_s);
+        QTest::keyClick(day, Qt::Key_Tab);
+        QTRY_VERIFY(f.tab->printButton()->isEnabled());
+        QVERIFY(f.tab->icsButton()->isEnabled());
+        QCOMPARE(f.errors.size(), 1);
+        QVERIFY(f.text(u"LabelAuspiceTimeCoin6"_s) != u"เวลา"_s);
+    }
+
+    // The calendar file holds the times of the last search: a start date
+    // typed and not yet left disables it, saying why, until leaving the box
+    // runs the search for the new date.
+    void theCalendarFileWaitsForTheNewSearch()
+    {
+        TabFixture f;
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        QPushButton *ics = f.tab->icsButton();
+        QVERIFY(!ics->isEnabled());
+        QTest::mouseClick(f.tab->stemButton(1), Qt::LeftButton);
+        QTest::mouseClick(f.tab->branchButton(1), Qt::LeftButton);
+        QVERIFY(ics->isEnabled());
+        const QString ownTip = ics->toolTip();
+        const QStringList before = f.slotTexts();
+
+        QComboBox *month = f.tab->comboBoxMM();
+        month->setFocus();
+        month->lineEdit()->selectAll();
+        month->lineEdit()->insert(u"01 = มกราคม"_s); // as typed (QTest types ASCII only)
+        QVERIFY(!ics->isEnabled());
+        QVERIFY(ics->toolTip() != ownTip);
+        QCOMPARE(f.slotTexts(), before);
+        QTest::keyClick(month, Qt::Key_Tab);
+        QTRY_VERIFY(ics->isEnabled());
+        QCOMPARE(ics->toolTip(), ownTip);
+        QVERIFY(f.slotTexts() != before);
+
+        // An impossible pair leaves nothing to save.
+        QTest::mouseClick(f.tab->branchButton(2), Qt::LeftButton);
+        QVERIFY(!ics->isEnabled());
+        QCOMPARE(f.errors, QStringList());
     }
 
     // A missing picture stops the click with a message naming the file;

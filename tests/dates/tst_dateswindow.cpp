@@ -2,12 +2,14 @@
 
 #include "../TabTestSupport.h"
 #include "coin/CoinState.h"
+#include "auspice/AuspiceTab.h"
 #include "dates/DatesWindow.h"
 #include "marriage/MarriageTab.h"
 #include "report/PreviewWindow.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -41,6 +43,76 @@ QString monthLabel(QWidget *w)
 {
     return w->findChild<QLabel *>(u"LabelDatesMonth"_s)->text();
 }
+
+QString label(QWidget *w, const QString &name)
+{
+    return w->findChild<QLabel *>(name)->text();
+}
+
+// What the range boxes show: day, month index, Buddhist year, months.
+QList<int> rangeBoxes(QWidget *w)
+{
+    return {w->findChild<QSpinBox *>(u"SpinDatesFromDay"_s)->value(),
+            w->findChild<QComboBox *>(u"ComboDatesFromMonth"_s)->currentIndex(),
+            w->findChild<QSpinBox *>(u"SpinDatesFromYear"_s)->value(),
+            w->findChild<QSpinBox *>(u"SpinDatesMonths"_s)->value()};
+}
+
+QStringList yearItems()
+{
+    QStringList years;
+    for (int y = 2468; y <= 2599; ++y)
+        years << QString::number(y);
+    return years;
+}
+
+// Types a text into a line edit or list box and leaves it with Tab.
+void typeAndLeave(QWidget *input, const QString &text)
+{
+    auto *box = qobject_cast<QComboBox *>(input);
+    QLineEdit *edit = box ? box->lineEdit() : qobject_cast<QLineEdit *>(input);
+    input->setFocus();
+    edit->selectAll();
+    edit->insert(text); // as typed (QTest types ASCII only)
+    QTest::keyClick(edit, Qt::Key_Tab);
+}
+
+// A wedding or auspice tab after one calculation, on the program's data.
+struct CalculatedTab
+{
+    tabtest::TabScene scene{kProgramFolder};
+    report::PreviewWindow preview{u"Report"_s};
+    QWidget *tab = nullptr;
+    QPushButton *calculate = nullptr;
+    QPushButton *dates = nullptr;
+
+    explicit CalculatedTab(const QString &kind)
+    {
+        if (kind == u"wedding"_s) {
+            auto *t = new marriage::MarriageTab(&scene.window);
+            t->setReportWindow(&preview);
+            t->startUp(yearItems(), QDate(2026, 12, 16));
+            tab = t;
+            calculate = t->calculateButton();
+            dates = t->datesButton();
+        } else {
+            auto *t = new auspice::AuspiceTab(&scene.window);
+            t->setReportWindow(&preview);
+            t->startUp(yearItems(), QDate(2026, 12, 16));
+            tab = t;
+            calculate = t->calculateButton();
+            dates = t->datesButton();
+        }
+        scene.show(tab);
+    }
+    QWidget *input(const QString &name) { return tab->findChild<QWidget *>(name); }
+    void calculateNow()
+    {
+        QTest::mouseClick(calculate, Qt::LeftButton);
+        preview.close();
+    }
+    dates::DatesWindow *window() { return tab->findChild<dates::DatesWindow *>(); }
+};
 
 } // namespace
 
@@ -121,14 +193,29 @@ private slots:
         preview->close();
 
         // A range past the data's end: the message names the span, the days
-        // stay.
+        // stay, and the boxes show the range in force again.
         const QList<dates::ListedDay> before = window.days();
+        const QList<int> boxesBefore = rangeBoxes(&window);
+        QCOMPARE(boxesBefore, (QList<int>{1, 5, 2568, 3}));
         window.findChild<QSpinBox *>(u"SpinDatesFromYear"_s)->setValue(2600);
         window.findChild<QComboBox *>(u"ComboDatesFromMonth"_s)->setCurrentIndex(11);
         button(&window, u"ButtonDatesApply"_s)->click();
         QCOMPARE(scene.errors.size(), 1);
         QVERIFY(scene.errors[0].contains(u"31 ธันวาคม 2600"_s));
         QCOMPARE(window.days(), before);
+        QCOMPARE(rangeBoxes(&window), boxesBefore);
+
+        // A year before the data, typed and left: refused with the same
+        // message, never replaced by a year of the data in silence.
+        auto *year = window.findChild<QSpinBox *>(u"SpinDatesFromYear"_s);
+        year->setFocus();
+        year->selectAll();
+        QTest::keyClicks(year, u"2466"_s);
+        QTest::keyClick(year, Qt::Key_Return);
+        QCOMPARE(scene.errors.size(), 2);
+        QVERIFY(scene.errors[1].contains(u"1 มกราคม 2467"_s));
+        QCOMPARE(window.days(), before);
+        QCOMPARE(rangeBoxes(&window), boxesBefore);
 
         QTest::keyClick(&window, Qt::Key_Escape);
         QVERIFY(!window.isVisible());
@@ -163,20 +250,162 @@ private slots:
         window->close();
     }
 
-    // The coin tab's button follows the print button (a valid pair).
-    void coinButtonFollowsThePair()
+    // Each input changed after a calculation, by typing and leaving it:
+    // the dates button is disabled at once and says why, and the window
+    // still names the inputs of the result it shows; the next calculation
+    // brings the new result under its own heading.
+    void aChangedInputDisablesTheDates_data()
     {
-        QWidget tab;
-        auto *print = new QPushButton(&tab);
-        print->setEnabled(false);
-        coin::CoinState state;
-        QPushButton *ics = dates::addCoinIcsButton(&tab, print, {0, 0, 75, 25},
-                                                   [&state]() -> const coin::CoinState & { return state; });
-        QVERIFY(!ics->isEnabled());
-        print->setEnabled(true);
-        QVERIFY(ics->isEnabled());
-        print->setEnabled(false);
-        QVERIFY(!ics->isEnabled());
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("oldHeading");
+        QTest::addColumn<QString>("newHeading");
+        QTest::newRow("groom") << u"wedding"_s << u"ComboBoxYearBoy"_s << u"2540"_s << u"2530 (ปีเถาะ)"_s
+                               << u"2540 (ปีฉลู)"_s;
+        QTest::newRow("bride") << u"wedding"_s << u"ComboBoxYearGirl"_s << u"2540"_s << u"2533 (ปีมะเมีย)"_s
+                               << u"2540 (ปีฉลู)"_s;
+        QTest::newRow("groom's father") << u"wedding"_s << u"ComboBoxPorYearBoy"_s << u"01 = ชวด"_s
+                                        << u"พ่อเจ้าบ่าว ปีขาล"_s << u"พ่อเจ้าบ่าว ปีชวด"_s;
+        QTest::newRow("bride's mother") << u"wedding"_s << u"ComboBoxMaYearGirl"_s << u"12 = กุน"_s
+                                        << u"แม่เจ้าสาว ปีวอก"_s << u"แม่เจ้าสาว ปีกุน"_s;
+        QTest::newRow("person 1") << u"auspice"_s << u"ComboBoxperson1"_s << u"01 = ชวด"_s << u"ผู้ที่ 1 ปีมะโรง"_s
+                                  << u"ผู้ที่ 1 ปีชวด"_s;
+        QTest::newRow("person 2") << u"auspice"_s << u"ComboBoxperson2"_s << u"03 = ขาล"_s << u"ผู้ที่ 2 ปีมะโรง"_s
+                                  << u"ผู้ที่ 2 ปีขาล"_s;
+        QTest::newRow("year of the work") << u"auspice"_s << u"ComboBoxBudhaYearProcess"_s << u"2570"_s
+                                          << u"พ.ศ. 2569"_s << u"พ.ศ. 2570"_s;
+        QTest::newRow("back of home") << u"auspice"_s << u"Editaspectbackofhome"_s << u"10"_s
+                                      << u"ทิศหลังบ้าน 45 องศา"_s << u"ทิศหลังบ้าน 10 องศา"_s;
+        QTest::newRow("prominent") << u"auspice"_s << u"Editaspectprominent"_s << u"100"_s
+                                   << u"ทิศประธาน 90 องศา"_s << u"ทิศประธาน 100 องศา"_s;
+        QTest::newRow("perform") << u"auspice"_s << u"Editaspectperform"_s << u"200"_s
+                                 << u"ทิศกระทำการ 120 องศา"_s << u"ทิศกระทำการ 200 องศา"_s;
+    }
+    void aChangedInputDisablesTheDates()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, input);
+        QFETCH(QString, text);
+        QFETCH(QString, oldHeading);
+        QFETCH(QString, newHeading);
+        CalculatedTab t(kind);
+        QVERIFY(QTest::qWaitForWindowActive(&t.scene.window));
+        if (kind == u"wedding"_s) {
+            typeAndLeave(t.input(u"ComboBoxYearBoy"_s), u"2530"_s);
+            typeAndLeave(t.input(u"ComboBoxYearGirl"_s), u"2533"_s);
+            typeAndLeave(t.input(u"ComboBoxPorYearBoy"_s), u"03 = ขาล"_s);
+            typeAndLeave(t.input(u"ComboBoxMaYearGirl"_s), u"09 = วอก"_s);
+        } else {
+            typeAndLeave(t.input(u"Editaspectbackofhome"_s), u"45"_s);
+            typeAndLeave(t.input(u"Editaspectprominent"_s), u"90"_s);
+            typeAndLeave(t.input(u"Editaspectperform"_s), u"120"_s);
+            typeAndLeave(t.input(u"ComboBoxperson1"_s), u"05 = มะโรง"_s);
+            typeAndLeave(t.input(u"ComboBoxperson2"_s), u"05 = มะโรง"_s);
+            typeAndLeave(t.input(u"ComboBoxBudhaYearProcess"_s), u"2569"_s);
+        }
+        QVERIFY(!t.dates->isEnabled());
+        const QString ownTip = t.dates->toolTip();
+        t.calculateNow();
+        QVERIFY2(t.scene.errors.isEmpty(), qPrintable(t.scene.errors.join(u'\n')));
+        QVERIFY(t.dates->isEnabled());
+        QTest::mouseClick(t.dates, Qt::LeftButton);
+        QVERIFY(t.window() && t.window()->isVisible());
+        const auto heading = [&] {
+            return label(t.window(), u"LabelDatesTitle"_s) + u" | "_s + label(t.window(), u"LabelDatesInputs"_s);
+        };
+        QVERIFY2(heading().contains(oldHeading), qPrintable(heading()));
+        const QList<dates::ListedDay> oldDays = t.window()->days();
+        QApplication::setActiveWindow(&t.scene.window);
+        QVERIFY(QTest::qWaitForWindowActive(&t.scene.window));
+
+        typeAndLeave(t.input(input), text);
+        QVERIFY(!t.dates->isEnabled());
+        QVERIFY2(t.dates->toolTip().contains(u"คำนวณฤกษ์"_s), qPrintable(t.dates->toolTip()));
+        // The open window keeps the result it shows, under that result's
+        // heading.
+        QVERIFY2(heading().contains(oldHeading), qPrintable(heading()));
+        QCOMPARE(t.window()->days(), oldDays);
+
+        t.calculateNow();
+        QVERIFY2(t.scene.errors.isEmpty(), qPrintable(t.scene.errors.join(u'\n')));
+        QVERIFY(t.dates->isEnabled());
+        QCOMPARE(t.dates->toolTip(), ownTip);
+        QTest::mouseClick(t.dates, Qt::LeftButton);
+        QVERIFY2(heading().contains(newHeading), qPrintable(heading()));
+        QVERIFY2(!heading().contains(oldHeading), qPrintable(heading()));
+        t.window()->close();
+    }
+
+    // A text typed and not yet left disables the button as well; typing
+    // the old text back makes the result current again.
+    void typingIsAChangeToo()
+    {
+        CalculatedTab t(u"auspice"_s);
+        QVERIFY(QTest::qWaitForWindowActive(&t.scene.window));
+        typeAndLeave(t.input(u"Editaspectbackofhome"_s), u"45"_s);
+        typeAndLeave(t.input(u"ComboBoxperson1"_s), u"05 = มะโรง"_s);
+        typeAndLeave(t.input(u"ComboBoxBudhaYearProcess"_s), u"2569"_s);
+        t.calculateNow();
+        QVERIFY(t.dates->isEnabled());
+        auto *edit = qobject_cast<QLineEdit *>(t.input(u"Editaspectbackofhome"_s));
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_End);
+        QTest::keyClick(edit, Qt::Key_1);
+        QVERIFY(!t.dates->isEnabled());
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QVERIFY(t.dates->isEnabled());
+    }
+
+    // A range without a fully usable day says so where the user looks,
+    // names the next one after it, moves there on request, and asks
+    // before saving a calendar with no event.
+    void aRangeWithoutAFullyUsableDay()
+    {
+        tabtest::TabScene scene(kProgramFolder);
+        QTemporaryDir dir;
+        const QString icsPath = dir.filePath(u"none.ics"_s);
+        const auto previousQuestion = dates::setSavePathQuestion([&](QWidget *, const QString &) { return icsPath; });
+        QStringList asked;
+        bool answer = false;
+        const auto previousConfirm = gui::setQuestionPresenter([&](QWidget *, const QString &m) {
+            asked << m;
+            return answer;
+        });
+
+        // Only months of the branch มะแม (8) are usable: from 10 August
+        // 2026, past that month's end, none is for the next three months.
+        dates::BranchLists lists = weddingLists();
+        lists.month = dates::BranchSet{8};
+        dates::DatesWindow window(lists, QDate(2026, 8, 10));
+        window.show();
+        QVERIFY(std::none_of(window.days().cbegin(), window.days().cend(),
+                             [](const dates::ListedDay &d) { return d.fullyUsable(); }));
+        const QDate next = window.nextFullyUsable();
+        QVERIFY(next.isValid() && next > window.rangeTo());
+        auto *none = window.findChild<QLabel *>(u"LabelDatesNone"_s);
+        QVERIFY(none->isVisible());
+        QVERIFY2(none->text().contains(dates::thaiDate(next)), qPrintable(none->text()));
+
+        button(&window, u"ButtonDatesSaveIcs"_s)->click();
+        QCOMPARE(asked.size(), 1);
+        QVERIFY(!QFile::exists(icsPath));
+        answer = true;
+        button(&window, u"ButtonDatesSaveIcs"_s)->click();
+        QCOMPARE(asked.size(), 2);
+        QVERIFY(QFile::exists(icsPath));
+
+        QPushButton *go = button(&window, u"ButtonDatesGoNext"_s);
+        QVERIFY(go->isVisible());
+        go->click();
+        QVERIFY(window.rangeFrom() <= next && next <= window.rangeTo());
+        QCOMPARE(window.monthView()->selectedDate(), next);
+        QVERIFY(!none->isVisible());
+        QVERIFY(!go->isVisible());
+        QCOMPARE(scene.errors, QStringList());
+
+        gui::setQuestionPresenter(previousConfirm);
+        dates::setSavePathQuestion(previousQuestion);
     }
 };
 

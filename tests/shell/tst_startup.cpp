@@ -371,6 +371,25 @@ private slots:
         QVERIFY(f.readAll().startsWith("; kept\r\n[Other]\r\nKey=\xa1\r\n"));
     }
 
+    // Two copies of the program open on one settings file, each showing
+    // both options unticked: one ticks กึ่งกลาง, then the other แนวตั้ง. Each
+    // click writes only the option it changed (nothing is cached: every
+    // write reads the file anew under its lock), so both choices stay.
+    void twoCopiesKeepEachOthersPrintOption()
+    {
+        ProgramFolderFixture fx;
+        shell::MainWindow a;
+        a.FormActivate();
+        shell::MainWindow b;
+        b.FormActivate();
+        b.coinTab()->checkBoxCenterOnPage()->click();
+        QCOMPARE(ownSetting(u"Options"_s, u"CenterOnPage"_s), u"True"_s);
+        a.coinTab()->checkBoxLandscape()->click();
+        QCOMPARE(ownSetting(u"Options"_s, u"Landscape"_s), u"True"_s);
+        QCOMPARE(ownSetting(u"Options"_s, u"CenterOnPage"_s), u"True"_s);
+        QCOMPARE(fx.errors, QStringList());
+    }
+
     void aMissingPlacementPictureStillKeepsTheChoice()
     {
         ProgramFolderFixture fx;
