@@ -342,6 +342,11 @@ QString DataEndMessage()
     return u"ข้อมูลปฏิทินสิ้นสุดก่อนได้ฤกษ์ครบ 6 ฤกษ์"_s;
 }
 
+QString ImpossiblePairMessage()
+{
+    return u"ราศีบนกับราศีล่างไม่เป็นคู่กัน: ต้องเป็นเลขคี่ทั้งคู่หรือเลขคู่ทั้งคู่"_s;
+}
+
 QString SearchFailedMessage()
 {
     return u"การค้นหาฤกษ์หยุดกลางทาง จึงไม่แสดงฤกษ์"_s;
@@ -425,6 +430,8 @@ CoinRun RunCoinReckoning(CoinState &state, int stem, int branch, const StartDate
     if (run.pair != PairState::Valid) {
         state.pairReady = false;
         ClearAuspiceCoinResults(state);
+        if (run.pair == PairState::Invalid)
+            state.LabelCoinDataEnd = ImpossiblePairMessage();
         return run;
     }
     setBirthYearAndAge(state, date.year);

@@ -122,5 +122,8 @@ QString BadDateMessage(); // "วันเดือนปีเกิดไม�
 QString SearchEndMessage(const CoinRun &run, const StartDate &start);
 QString DataEndMessage();
 QString SearchFailedMessage();
+// The note of a stem and branch that make no pair of the sixty (one odd,
+// one even).
+QString ImpossiblePairMessage();
 
 } // namespace coin

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTextCharFormat>
@@ -37,6 +38,23 @@ const QColor kFullColour(200, 240, 200);
 const QColor kPartColour(255, 244, 200);
 const QColor kForbiddenText(170, 0, 0);
 const QColor kUsableText(0, 110, 0);
+// The grey of the days outside the range, as the month view draws them.
+const QColor kOutsideColour(225, 225, 225);
+
+// A small square of a colour, for the legend.
+QString swatch(const QColor &colour)
+{
+    return u"<span style=\"background-color:%1; border:1px solid #888888\">&nbsp;&nbsp;&nbsp;&nbsp;</span>"_s.arg(
+        colour.name());
+}
+
+// The day's own pillar: the stem's and the branch's Chinese readings, and
+// the branch's Thai name ("กะจื้อ (ชวด)").
+QString pillarText(int stem, int branch)
+{
+    return zodiac::StemChineseReadings().value(stem - 1) + zodiac::BranchChineseReadings().value(branch - 1)
+           + u" ("_s + branchName(branch) + u')';
+}
 
 QString defaultSavePath(QWidget *parent, const QString &suggestedName)
 {
@@ -127,6 +145,15 @@ QString MonthView::markText(const ListedDay &day)
 
 void MonthView::paintCell(QPainter *painter, const QRect &rect, QDate date) const
 {
+    if (date < minimumDate() || date > maximumDate()) {
+        // Outside the range: grey, as the legend says.
+        painter->save();
+        painter->fillRect(rect, kOutsideColour);
+        painter->setPen(palette().color(QPalette::Disabled, QPalette::Text));
+        painter->drawText(rect, Qt::AlignCenter, QString::number(date.day()));
+        painter->restore();
+        return;
+    }
     QCalendarWidget::paintCell(painter, rect, date);
     const ListedDay *day = listedDay(date);
     if (!day || date.month() != monthShown())
@@ -136,7 +163,11 @@ void MonthView::paintCell(QPainter *painter, const QRect &rect, QDate date) cons
     font.setPointSizeF(font.pointSizeF() * 0.85);
     font.setBold(false);
     painter->setFont(font);
-    painter->setPen(day->fullyUsable() ? kUsableText : kForbiddenText);
+    // On the selected cell the mark takes the selection's text colour, so
+    // it reads on the highlight as the day's number does.
+    const bool selected = date == selectedDate();
+    painter->setPen(selected ? palette().color(QPalette::HighlightedText)
+                             : day->fullyUsable() ? kUsableText : kForbiddenText);
     painter->drawText(rect.adjusted(1, 0, -1, -1), Qt::AlignHCenter | Qt::AlignBottom, markText(*day));
     painter->restore();
 }
@@ -245,10 +276,18 @@ void DatesWindow::buildWindow()
     m_view = new MonthView(this);
     m_view->setMinimumSize(400, 300);
     left->addWidget(m_view, 1);
-    auto *legend = new QLabel(u"สีเขียว: ใช้ได้ทั้งวัน เดือน และปี   สีเหลือง: วันใช้ได้ แต่ห้ามเดือนหรือปี"_s, this);
+    auto *legend = new QLabel(this);
     legend->setObjectName(u"LabelDatesLegend"_s);
+    legend->setTextFormat(Qt::RichText);
     legend->setWordWrap(true);
+    legend->setText(u"%1 ใช้ได้ทั้งวัน เดือน และปี &nbsp; %2 วันใช้ได้ แต่ห้ามเดือนหรือปี<br>"
+                    "%3 ราศีของวันไม่อยู่ในราศีที่ใช้ได้ &nbsp; %4 นอกช่วงที่เลือก"_s.arg(
+                        swatch(kFullColour), swatch(kPartColour), swatch(Qt::white), swatch(kOutsideColour)));
     left->addWidget(legend);
+    m_dayNote = new QLabel(this);
+    m_dayNote->setObjectName(u"LabelDatesDay"_s);
+    m_dayNote->setWordWrap(true);
+    left->addWidget(m_dayNote);
     auto *none = new QHBoxLayout;
     m_none = new QLabel(this);
     m_none->setObjectName(u"LabelDatesNone"_s);
@@ -267,7 +306,8 @@ void DatesWindow::buildWindow()
     m_list = new QTreeWidget(this);
     m_list->setObjectName(u"ListDatesDays"_s);
     m_list->setRootIsDecorated(false);
-    m_list->setHeaderLabels({u"วันที่"_s, u"ราศีวัน"_s, u"เดือน"_s, u"ปี"_s, u"ยามที่ใช้ได้"_s});
+    // The usable hours are the same every day: the heading gives them once.
+    m_list->setHeaderLabels({u"วันที่"_s, u"เสาวัน"_s, u"เดือน"_s, u"ปี"_s});
     m_list->setAllColumnsShowFocus(true);
     middle->addWidget(m_list, 6);
     layout->addLayout(middle, 1);
@@ -300,27 +340,21 @@ void DatesWindow::buildWindow()
             if (box->hasFocus())
                 gui::runGuarded(this, [this] { applyChosenRange(); });
         });
-    connect(m_previous, &QPushButton::clicked, this, [this] {
+    connect(m_previous, &QPushButton::clicked, this, gui::guarded(this, [this] {
         const QDate d = QDate(shownYear(), shownMonth(), 1).addMonths(-1);
         showMonth(d.year(), d.month());
-    });
-    connect(m_next, &QPushButton::clicked, this, [this] {
+    }));
+    connect(m_next, &QPushButton::clicked, this, gui::guarded(this, [this] {
         const QDate d = QDate(shownYear(), shownMonth(), 1).addMonths(1);
         showMonth(d.year(), d.month());
-    });
-    connect(m_view, &QCalendarWidget::currentPageChanged, this, [this](int, int) { fillMonth(); });
-    connect(m_view, &QCalendarWidget::selectionChanged, this, [this] {
-        for (int i = 0; i < m_list->topLevelItemCount(); ++i) {
-            QTreeWidgetItem *item = m_list->topLevelItem(i);
-            if (item->data(0, Qt::UserRole).toDate() == m_view->selectedDate()) {
-                m_list->setCurrentItem(item);
-                return;
-            }
-        }
-    });
+    }));
+    connect(m_view, &QCalendarWidget::currentPageChanged, this, gui::guarded(this, [this] { fillMonth(); }));
+    connect(m_view, &QCalendarWidget::selectionChanged, this, gui::guarded(this, [this] { showSelectedDay(); }));
     connect(m_list, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {
-        if (item)
-            m_view->setSelectedDate(item->data(0, Qt::UserRole).toDate());
+        gui::runGuarded(this, [this, item] {
+            if (item)
+                m_view->setSelectedDate(item->data(0, Qt::UserRole).toDate());
+        });
     });
     connect(m_goNext, &QPushButton::clicked, this, gui::guarded(this, [this] { showNextFullyUsable(); }));
     connect(m_save, &QPushButton::clicked, this, gui::guarded(this, [this] { saveIcs(); }));
@@ -480,25 +514,69 @@ void DatesWindow::fillMonth()
         auto *item = new QTreeWidgetItem(m_list);
         item->setData(0, Qt::UserRole, d.date);
         item->setText(0, u"%1 %2"_s.arg(weekdayShort(d.date)).arg(d.date.day()));
-        item->setText(1, branchName(d.dayBranch));
+        item->setText(1, pillarText(d.dayStem, d.dayBranch));
         item->setText(2, branchName(d.monthBranch) + (d.monthUsable ? u" ใช้ได้"_s : u" ห้าม"_s));
         item->setText(3, branchName(d.yearBranch) + (d.yearUsable ? u" ใช้ได้"_s : u" ห้าม"_s));
-        item->setText(4, d.hours.join(u", "_s));
-        item->setToolTip(4, d.hours.join(u'\n'));
         if (!d.monthUsable)
             item->setForeground(2, kForbiddenText);
         if (!d.yearUsable)
             item->setForeground(3, kForbiddenText);
         if (d.fullyUsable()) {
-            for (int c = 0; c < 5; ++c)
+            for (int c = 0; c < m_list->columnCount(); ++c)
                 item->setBackground(c, kFullColour);
             QFont f = item->font(0);
             f.setBold(true);
             item->setFont(0, f);
         }
     }
-    for (int c = 0; c < 4; ++c)
+    for (int c = 0; c < m_list->columnCount(); ++c)
         m_list->resizeColumnToContents(c);
+    showSelectedDay();
+}
+
+void DatesWindow::showSelectedDay()
+{
+    const QDate date = m_view->selectedDate();
+    QTreeWidgetItem *listed = nullptr;
+    for (int i = 0; i < m_list->topLevelItemCount() && !listed; ++i) {
+        if (m_list->topLevelItem(i)->data(0, Qt::UserRole).toDate() == date)
+            listed = m_list->topLevelItem(i);
+    }
+    // The list's selection follows the calendar's: none for a day it lacks.
+    if (listed) {
+        m_list->setCurrentItem(listed);
+    } else {
+        const QSignalBlocker quiet(m_list);
+        m_list->setCurrentItem(nullptr);
+        m_list->clearSelection();
+    }
+    m_dayNote->setText(dayNote(date));
+}
+
+QString DatesWindow::dayNote(const QDate &date)
+{
+    if (!date.isValid() || date < m_from || date > m_to)
+        return QString();
+    const QString when = weekdayName(date.dayOfWeek()) + u' ' + thaiDate(date) + u": "_s;
+    if (const ListedDay *day = m_view->listedDay(date)) {
+        if (day->fullyUsable())
+            return when + u"ใช้ได้ทั้งวัน เดือน และปี"_s;
+        QStringList forbidden;
+        if (!day->monthUsable)
+            forbidden << u"เดือน (ราศี%1)"_s.arg(branchName(day->monthBranch));
+        if (!day->yearUsable)
+            forbidden << u"ปี (ราศี%1)"_s.arg(branchName(day->yearBranch));
+        return when + u"ราศีของวันใช้ได้ แต่ห้าม"_s + forbidden.join(u" และ"_s);
+    }
+    // A day not listed: its own pillar, read for any branch.
+    BranchLists any = m_lists;
+    any.day = BranchSet{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    const auto result = m_reader->listDays(any, date, date);
+    if (!result.ok() || result.days.isEmpty())
+        return when + u"ไม่อยู่ในรายการ"_s;
+    const ListedDay &day = result.days.first();
+    return when + u"ไม่อยู่ในรายการ เพราะราศีของวัน %1 ไม่อยู่ในราศีที่ใช้ได้ของวัน"_s.arg(
+                      pillarText(day.dayStem, day.dayBranch));
 }
 
 void DatesWindow::saveIcs()

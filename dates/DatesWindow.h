@@ -99,6 +99,10 @@ public:
 private:
     void buildWindow();
     void fillMonth();
+    void showSelectedDay();
+    // What the day note under the view says of a day: why it is listed or
+    // not, and what of it is forbidden.
+    QString dayNote(const QDate &date);
     void showRangeInForce();
     void showNoneNotice();
     QList<ListedDay> daysOfMonth(int year, int month) const;
@@ -115,6 +119,7 @@ private:
     QLabel *m_inputs = nullptr;
     QLabel *m_hours = nullptr;
     QLabel *m_none = nullptr;
+    QLabel *m_dayNote = nullptr;
     QPushButton *m_goNext = nullptr;
     QSpinBox *m_fromDay = nullptr;
     QComboBox *m_fromMonth = nullptr;

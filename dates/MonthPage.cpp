@@ -50,7 +50,7 @@ report::Page monthPage(const BranchLists &lists, const QList<ListedDay> &days, i
         qreal width;
     } columns[] = {{u"Date"_s, u"วันที่"_s, 0, 58},       {u"Day"_s, u"ราศีวัน"_s, 58, 26},
                    {u"MonthPillar"_s, u"เดือน"_s, 84, 32}, {u"YearPillar"_s, u"ปี"_s, 116, 32},
-                   {u"Full"_s, QString(), 148, 32}};
+                   {u"Full"_s, u"สรุป"_s, 148, 32}};
     for (const auto &c : columns) {
         if (!c.caption.isEmpty())
             page.addFixedText(u"Heading"_s + c.name, {kLeft + c.left, 57, c.width, 7}, c.caption, 16,

@@ -272,6 +272,7 @@ private slots:
             run.fileName.clear();
             notes << coin::SearchEndMessage(run, start);
         }
+        notes << coin::SearchFailedMessage() << coin::ImpossiblePairMessage();
         auto *label = f.tab->findChild<QLabel *>(u"LabelCoinDataEnd"_s);
         QVERIFY(label->wordWrap());
         for (const QString &note : notes) {
@@ -350,9 +351,10 @@ private slots:
         QCOMPARE(ics->toolTip(), ownTip);
         QVERIFY(f.slotTexts() != before);
 
-        // An impossible pair leaves nothing to save.
+        // An impossible pair leaves nothing to save, and the note says why.
         QTest::mouseClick(f.tab->branchButton(2), Qt::LeftButton);
         QVERIFY(!ics->isEnabled());
+        QCOMPARE(f.text(u"LabelCoinDataEnd"_s), coin::ImpossiblePairMessage());
         QCOMPARE(f.errors, QStringList());
     }
 

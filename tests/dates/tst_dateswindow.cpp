@@ -145,8 +145,12 @@ private slots:
         for (int i = 0; i < list->topLevelItemCount(); ++i) {
             const QDate d = list->topLevelItem(i)->data(0, Qt::UserRole).toDate();
             QVERIFY(d >= QDate(2025, 6, 1) && d.month() == 6);
-            QVERIFY(list->topLevelItem(i)->text(4).startsWith(u"23:30-00:30 น., 03:30-04:30 น."_s));
+            // The day's own pillar, e.g. "กะจื้อ (ชวด)"; the hours are given
+            // once, above.
+            QVERIFY2(list->topLevelItem(i)->text(1).endsWith(u')'), qPrintable(list->topLevelItem(i)->text(1)));
         }
+        QCOMPARE(list->columnCount(), 4);
+        QVERIFY(label(&window, u"LabelDatesHours"_s).contains(u"23:30-00:30 น., 03:30-04:30 น."_s));
         QVERIFY(!button(&window, u"ButtonDatesPrevious"_s)->isEnabled());
 
         // Through the months, up to the range's last month: Ctrl+Page Down
@@ -248,6 +252,40 @@ private slots:
         QVERIFY(!window->days().isEmpty());
         preview.close();
         window->close();
+    }
+
+    // A day the list lacks says why; the list's selection follows the
+    // calendar's, to no row for such a day.
+    void aDayExplainsItself()
+    {
+        tabtest::TabScene scene(kProgramFolder);
+        dates::DatesWindow window(weddingLists(), QDate(2025, 6, 1));
+        window.show();
+        const auto *note = window.findChild<QLabel *>(u"LabelDatesDay"_s);
+        QTreeWidget *list = window.dayList();
+        // A listed day, then the first day of June that is not listed (its
+        // branch is one of 2, 5 and 11).
+        const dates::ListedDay listed = window.days().first();
+        window.monthView()->setSelectedDate(listed.date);
+        QVERIFY(list->currentItem());
+        QCOMPARE(list->currentItem()->data(0, Qt::UserRole).toDate(), listed.date);
+        QVERIFY2(note->text().contains(dates::thaiDate(listed.date)), qPrintable(note->text()));
+        QVERIFY(!note->text().contains(u"ไม่อยู่ในรายการ"_s));
+        QDate white = QDate(2025, 6, 1);
+        while (window.monthView()->listedDay(white))
+            white = white.addDays(1);
+        window.monthView()->setSelectedDate(white);
+        QVERIFY(!list->currentItem());
+        QVERIFY(list->selectedItems().isEmpty());
+        QVERIFY2(note->text().contains(u"ไม่อยู่ในรายการ"_s), qPrintable(note->text()));
+        const bool namesItsBranch = note->text().contains(u"(ฉลู)"_s) || note->text().contains(u"(มะโรง)"_s)
+                                    || note->text().contains(u"(จอ)"_s);
+        QVERIFY2(namesItsBranch, qPrintable(note->text()));
+        // The legend names the four kinds of day.
+        const QString legend = label(&window, u"LabelDatesLegend"_s);
+        for (const QString &kind : {u"ใช้ได้ทั้งวัน"_s, u"ห้ามเดือนหรือปี"_s, u"ไม่อยู่ในราศีที่ใช้ได้"_s, u"นอกช่วง"_s})
+            QVERIFY2(legend.contains(kind), qPrintable(kind));
+        QCOMPARE(scene.errors, QStringList());
     }
 
     // Each input changed after a calculation, by typing and leaving it:
