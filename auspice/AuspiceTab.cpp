@@ -106,20 +106,20 @@ AuspiceTab::AuspiceTab(QWidget *parent)
             const bool accepted = LeaveDirectionEdit(m_state, d);
             showInputs();
             return accepted;
-        });
+        }, [] { return u"องศา 0 ถึง 359.9 (ทศนิยมได้หนึ่งตำแหน่ง)"_s; });
     }
     gui::onLeave(m_person1, [this] {
         readInputs();
         return ComboBoxperson1Exit(m_state);
-    });
+    }, [this] { return gui::listHint(m_person1); });
     gui::onLeave(m_person2, [this] {
         readInputs();
         return ComboBoxperson2Exit(m_state);
-    });
+    }, [this] { return gui::listHint(m_person2); });
     gui::onLeave(m_year, [this] {
         readInputs();
         return ComboBoxBudhaYearProcessExit(m_state, gui::listItems(m_year));
-    });
+    }, [this] { return gui::listHint(m_year); });
     connect(m_calculate, &QPushButton::clicked, this,
             gui::guarded(this, [this] { ButtoncalculateauspiceClick(); }));
     connect(m_print, &QPushButton::clicked, this,

@@ -95,7 +95,9 @@ CoinTab::CoinTab(QWidget *parent)
                                    QRect(82, 22, 116, 22));
     m_comboBoxYY = gui::addListBox(datePanel, u"ComboBoxYY"_s, {}, QRect(200, 22, 62, 22));
     for (QComboBox *box : {m_comboBoxDD, m_comboBoxMM, m_comboBoxYY})
-        gui::onLeave(box, [this, box] { return DateBoxExit(box); });
+        gui::onLeave(box, [this, box] { return DateBoxExit(box); }, [this, box] {
+            return box == m_comboBoxDD ? u"วันที่ 01 ถึง 31 (เลขสองหลัก)"_s : gui::listHint(box);
+        });
 
     // The search's trigger, never shown; the envelope's button.
     m_calculate = new QPushButton(u"คำนวณฤกษ์"_s, this);

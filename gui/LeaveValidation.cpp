@@ -6,7 +6,10 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QTabWidget>
@@ -95,13 +98,16 @@ private:
 class LeaveFilter : public QObject
 {
 public:
-    LeaveFilter(QWidget *control, LeaveHandler handler)
+    LeaveFilter(QWidget *control, LeaveHandler handler, LeaveHint hint)
         : QObject(control)
         , m_control(control)
         , m_handler(std::move(handler))
+        , m_hintText(std::move(hint))
     {
         watchWindow();
     }
+
+    QWidget *shownHint() const { return m_hint && m_hint->isVisible() ? m_hint.data() : nullptr; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -161,7 +167,13 @@ private:
 
         bool accepted = false;
         runGuarded(m_control, [&] { accepted = m_handler(); });
-        if (accepted || isExempt(next))
+        if (accepted) {
+            if (m_hint)
+                m_hint->hide();
+            return;
+        }
+        showHint();
+        if (isExempt(next))
             return;
 
         g_lastLeaveRefused = true;
@@ -177,8 +189,46 @@ private:
         });
     }
 
+    // The hint beside the control, on its window (above the other
+    // controls): to its right where the window has room, else below it.
+    void showHint()
+    {
+        if (!m_hintText)
+            return;
+        const QString text = m_hintText();
+        if (text.isEmpty())
+            return;
+        QWidget *window = m_control->window();
+        if (!m_hint) {
+            auto *label = new QLabel(window);
+            label->setObjectName(m_control->objectName() + u"Hint"_s);
+            label->setWordWrap(true);
+            label->setFrameShape(QFrame::Box);
+            label->setAutoFillBackground(true);
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::Window, QColor(255, 250, 205));
+            palette.setColor(QPalette::WindowText, QColor(120, 0, 0));
+            label->setPalette(palette);
+            label->setMargin(2);
+            m_hint = label;
+        }
+        m_hint->setText(text);
+        const QRect box(m_control->mapTo(window, QPoint(0, 0)), m_control->size());
+        const int width = qMin(180, window->width() - 8);
+        m_hint->setFixedWidth(width);
+        m_hint->adjustSize();
+        QPoint at(box.right() + 4, box.top());
+        if (at.x() + width > window->width() - 2)
+            at = QPoint(qMax(2, qMin(box.left(), window->width() - width - 2)), box.bottom() + 2);
+        m_hint->move(at);
+        m_hint->show();
+        m_hint->raise();
+    }
+
     QWidget *m_control;
     LeaveHandler m_handler;
+    LeaveHint m_hintText;
+    QPointer<QLabel> m_hint;
     QPointer<QWindow> m_window;
     QMetaObject::Connection m_connection;
     bool m_isFocus = false;
@@ -273,9 +323,41 @@ void guardPageSwitch(QTabWidget *pages)
     new PageSwitchGuard(pages);
 }
 
-void onLeave(QWidget *control, LeaveHandler handler)
+void onLeave(QWidget *control, LeaveHandler handler, LeaveHint hint)
 {
-    control->installEventFilter(new LeaveFilter(control, std::move(handler)));
+    control->installEventFilter(new LeaveFilter(control, std::move(handler), std::move(hint)));
+}
+
+QWidget *shownLeaveHint(const QWidget *control)
+{
+    for (QObject *child : control->children()) {
+        if (const auto *filter = dynamic_cast<const LeaveFilter *>(child))
+            return filter->shownHint();
+    }
+    return nullptr;
+}
+
+QString listHint(const QComboBox *box)
+{
+    QStringList items;
+    bool blank = false;
+    for (int i = 0; i < box->count(); ++i) {
+        const QString item = box->itemText(i);
+        if (item.isEmpty())
+            blank = true;
+        else
+            items << item;
+    }
+    if (items.isEmpty())
+        return QString();
+    static const QRegularExpression year(u"^\\d{4}$"_s);
+    const bool years = std::all_of(items.cbegin(), items.cend(), [](const QString &i) { return year.match(i).hasMatch(); });
+    if (years)
+        return u"ปี พ.ศ. %1 ถึง %2"_s.arg(items.first(), items.last());
+    QString hint = u"เลือกจากรายการ เช่น \"%1\""_s.arg(items.first());
+    if (blank)
+        hint += u" หรือเว้นว่าง"_s;
+    return hint;
 }
 
 void setLeaveExempt(QWidget *widget)

@@ -14,6 +14,11 @@
 // handler when they take the focus, but a refusal does not hold the user:
 // the program can always be closed.
 //
+// A hint, when given, says in Thai what the control accepts: a refused
+// leave shows it beside the control (a note, not a box: the user goes on
+// typing), and an accepted leave takes it away. What the control accepts
+// is the handler's alone; the hint only tells.
+//
 // moveFocusTo(target) moves the focus from code (a step button puts the
 // focus into its edit first) and tells whether the control that had the
 // focus let it go.
@@ -22,13 +27,22 @@
 
 #include <functional>
 
+class QComboBox;
 class QTabWidget;
 
 namespace gui {
 
 using LeaveHandler = std::function<bool()>;
+using LeaveHint = std::function<QString()>;
 
-void onLeave(QWidget *control, LeaveHandler handler);
+void onLeave(QWidget *control, LeaveHandler handler, LeaveHint hint = {});
+
+// The hint shown beside a control, or nothing while none is shown.
+QWidget *shownLeaveHint(const QWidget *control);
+
+// The hint of a list box: the span of its years when its items are Buddhist
+// years ("ปี พ.ศ. 2468 ถึง 2599"), else one of its items to choose.
+QString listHint(const QComboBox *box);
 
 void setLeaveExempt(QWidget *widget);
 

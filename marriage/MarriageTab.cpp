@@ -105,10 +105,11 @@ MarriageTab::MarriageTab(QWidget *parent)
     for (Spouse spouse : {Spouse::Groom, Spouse::Bride}) {
         QComboBox *box = display(spouse).yearBox;
         connect(box, &QComboBox::activated, this, gui::guarded(this, [this, spouse] { ApplyBirthYear(spouse); }));
-        gui::onLeave(box, [this, spouse] { return YearBoxExit(spouse); });
+        gui::onLeave(box, [this, spouse] { return YearBoxExit(spouse); }, [box] { return gui::listHint(box); });
     }
     for (Parent parent : {Parent::GroomFather, Parent::GroomMother, Parent::BrideFather, Parent::BrideMother})
-        gui::onLeave(parentBox(parent), [this, parent] { return ParentBoxExit(parent); });
+        gui::onLeave(parentBox(parent), [this, parent] { return ParentBoxExit(parent); },
+                     [box = parentBox(parent)] { return gui::listHint(box); });
     connect(m_calculate, &QPushButton::clicked, this, gui::guarded(this, [this] { ButtonCalcAuspiceMarryClick(); }));
     connect(m_print, &QPushButton::clicked, this, gui::guarded(this, [this] { ButtonPrintMarryAuspiceClick(); }));
     const dates::DatesButton dates = dates::addDatesButton(

@@ -3,8 +3,10 @@
 #include "ProgramFolderFixture.h"
 #include "shell/Program.h"
 #include "auspice/AuspiceTab.h"
+#include "gui/LeaveValidation.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -217,6 +219,73 @@ private slots:
         QCOMPARE(platform::IniFile::inSystemFolder(u"TovaneAuspice.ini"_s)
                      .readString(u"Application"_s, u"Run"_s),
                  u"False"_s);
+    }
+
+    // A text a box refuses keeps the focus there, as always, and a note
+    // beside the box says what it accepts, until a text it accepts is left.
+    void aRefusalSaysWhatTheBoxAccepts_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<QString>("accepted");
+        QTest::newRow("degree 400") << 0 << u"Editaspectbackofhome"_s << u"400"_s << u"0 ถึง 359.9"_s << u"45"_s;
+        QTest::newRow("year of the work 25") << 0 << u"ComboBoxBudhaYearProcess"_s << u"25"_s
+                                             << u"ปี พ.ศ. 2468 ถึง 2599"_s << u"2569"_s;
+        QTest::newRow("person 1 abc") << 0 << u"ComboBoxperson1"_s << u"abc"_s << u"\"01 = ชวด\""_s
+                                      << u"01 = ชวด"_s;
+        QTest::newRow("groom 25") << 1 << u"ComboBoxYearBoy"_s << u"25"_s << u"ปี พ.ศ. 2468 ถึง 2599"_s
+                                  << u"2539"_s;
+        QTest::newRow("groom's father 1") << 1 << u"ComboBoxPorYearBoy"_s << u"1"_s << u"หรือเว้นว่าง"_s
+                                          << QString();
+        QTest::newRow("coin day 1") << 2 << u"ComboBoxDD"_s << u"1"_s << u"01 ถึง 31"_s << u"15"_s;
+        QTest::newRow("coin month 02") << 2 << u"ComboBoxMM"_s << u"02"_s << u"\"01 = มกราคม\""_s
+                                       << u"02 = กุมภาพันธ์"_s;
+        QTest::newRow("coin year 2466") << 2 << u"ComboBoxYY"_s << u"2466"_s << u"ปี พ.ศ. 2468 ถึง 2599"_s
+                                        << u"2569"_s;
+        QTest::newRow("coin year blank") << 2 << u"ComboBoxYY"_s << QString() << u"ปี พ.ศ. 2468 ถึง 2599"_s
+                                         << u"2570"_s;
+    }
+    void aRefusalSaysWhatTheBoxAccepts()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, hint);
+        QFETCH(QString, accepted);
+        ProgramFolderFixture fx;
+        shell::Program program;
+        program.start();
+        auto &main = program.mainWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        main.findChild<QTabWidget *>(u"PageControlAuspice"_s)->setCurrentIndex(page);
+        QWidget *control = main.findChild<QWidget *>(box);
+        auto *combo = qobject_cast<QComboBox *>(control);
+        QLineEdit *edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit *>(control);
+        control->setFocus();
+        QTRY_VERIFY(control->hasFocus());
+        // Real keys: the text typed over what the box held, then Tab.
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, typed);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QTRY_VERIFY(control->hasFocus());
+        QWidget *note = gui::shownLeaveHint(control);
+        QVERIFY(note);
+        const QString text = qobject_cast<QLabel *>(note)->text();
+        QVERIFY2(text.contains(hint), qPrintable(text));
+        // Whole inside the window, beside or below the box, on top.
+        QVERIFY(main.rect().contains(QRect(note->mapTo(&main, QPoint(0, 0)), note->size())));
+        QCOMPARE(main.childAt(note->mapTo(&main, note->rect().center())), note);
+        QCOMPARE(fx.errors, QStringList());
+
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        edit->insert(accepted); // as typed (QTest types ASCII only)
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QTRY_VERIFY(!control->hasFocus());
+        QVERIFY(!gui::shownLeaveHint(control));
     }
 };
 
