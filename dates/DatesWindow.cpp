@@ -89,6 +89,8 @@ void writeEvents(QWidget *parent, const QString &suggestedName, const QList<IcsE
     const auto written = writeIcs(path, events);
     if (!written)
         gui::showError(parent, u"บันทึกแฟ้ม \"%1\" ไม่ได้\n%2"_s.arg(QDir::toNativeSeparators(path), written.error()));
+    else
+        gui::notifyWritten(parent, path);
 }
 
 } // namespace

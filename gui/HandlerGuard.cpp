@@ -5,6 +5,8 @@
 #include "common/Error.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 
 using namespace Qt::StringLiterals;
@@ -42,7 +44,41 @@ QuestionPresenter &questionPresenter()
     return current;
 }
 
+void defaultNotice(QWidget *parent, const QString &message)
+{
+    auto *box = new QMessageBox(QMessageBox::Information, QApplication::applicationName(), message,
+                                QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    prepareMessageBox(*box);
+    box->show();
+}
+
+NoticePresenter &noticePresenter()
+{
+    static NoticePresenter current = defaultNotice;
+    return current;
+}
+
 } // namespace
+
+NoticePresenter setNoticePresenter(NoticePresenter replacement)
+{
+    NoticePresenter previous = std::move(noticePresenter());
+    noticePresenter() = replacement ? std::move(replacement) : NoticePresenter(defaultNotice);
+    return previous;
+}
+
+void notify(QWidget *parent, const QString &message)
+{
+    noticePresenter()(parent, message);
+}
+
+void notifyWritten(QWidget *parent, const QString &path)
+{
+    notify(parent, u"บันทึกแฟ้มแล้ว:\n%1"_s.arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
+}
 
 QuestionPresenter setQuestionPresenter(QuestionPresenter replacement)
 {

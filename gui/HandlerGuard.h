@@ -32,6 +32,14 @@ using QuestionPresenter = std::function<bool(QWidget *parent, const QString &mes
 QuestionPresenter setQuestionPresenter(QuestionPresenter presenter);
 bool confirm(QWidget *parent, const QString &message);
 
+// A notice the user need not answer: where a file was written. The box
+// is not modal (the window goes on at once); tests replace it the same way.
+using NoticePresenter = std::function<void(QWidget *parent, const QString &message)>;
+NoticePresenter setNoticePresenter(NoticePresenter presenter);
+void notify(QWidget *parent, const QString &message);
+// "บันทึกแฟ้มแล้ว" with the file's whole path, as the system writes it.
+void notifyWritten(QWidget *parent, const QString &path);
+
 // Runs one handler. Returns true when it ran to its end, false when it
 // stopped on an error (which has then been shown).
 bool runGuarded(QWidget *parent, const std::function<void()> &handler);

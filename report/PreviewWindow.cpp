@@ -103,6 +103,8 @@ void PreviewWindow::buildWindow()
             return;
         if (const auto error = printPage(d->page->page(), printer))
             gui::showError(this, *error);
+        else if (const QString file = printFileOf(printer); !file.isEmpty())
+            gui::notifyWritten(this, file);
     });
     addAction(u"actionSavePdf"_s, u"Save as PDF…"_s, u"บันทึกเป็น PDF"_s, {QKeySequence::Save}, [this] {
         if (!d->page)
@@ -112,6 +114,8 @@ void PreviewWindow::buildWindow()
             return;
         if (const auto error = writePdf(d->page->page(), path))
             gui::showError(this, *error);
+        else
+            gui::notifyWritten(this, path);
     });
     toolBar->addSeparator();
     addAction(u"actionClose"_s, u"Close"_s, u"ปิด"_s, {QKeySequence(Qt::Key_Escape), QKeySequence(u"Ctrl+W"_s)},
@@ -243,6 +247,8 @@ bool previewOrPrint(QWidget *parent, const Page &page, bool preview, PreviewWind
         gui::showError(parent, *error);
         return false;
     }
+    if (!file.isEmpty())
+        gui::notifyWritten(parent, file);
     return true;
 }
 

@@ -19,16 +19,20 @@ struct TabScene
 {
     QString oldCwd = QDir::currentPath();
     QStringList errors;
+    QStringList notices;
     gui::ErrorPresenter previous;
+    gui::NoticePresenter previousNotice;
     QWidget window;
 
     explicit TabScene(const QString &folder)
     {
         QDir::setCurrent(folder);
         previous = gui::setErrorPresenter([this](QWidget *, const QString &m) { errors << m; });
+        previousNotice = gui::setNoticePresenter([this](QWidget *, const QString &m) { notices << m; });
     }
     ~TabScene()
     {
+        gui::setNoticePresenter(previousNotice);
         gui::setErrorPresenter(previous);
         QDir::setCurrent(oldCwd);
     }

@@ -188,6 +188,10 @@ private slots:
             full += d.fullyUsable();
         QVERIFY(full > 0);
         QCOMPARE(ics.readAll().count("BEGIN:VEVENT"), full);
+        // Said where it went.
+        QCOMPARE(scene.notices.size(), 1);
+        QVERIFY2(scene.notices.first().contains(QDir::toNativeSeparators(icsPath + u".ics"_s)),
+                 qPrintable(scene.notices.first()));
 
         // Print: the month's page in the preview.
         button(&window, u"ButtonDatesPrint"_s)->click();

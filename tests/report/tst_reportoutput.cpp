@@ -373,9 +373,11 @@ private slots:
     // error through the one error presenter.
     void previewOrPrintShowsItsErrors()
     {
-        QStringList shown;
+        QStringList shown, told;
         const gui::ErrorPresenter previous =
             gui::setErrorPresenter([&shown](QWidget *, const QString &m) { shown << m; });
+        const gui::NoticePresenter previousNotice =
+            gui::setNoticePresenter([&told](QWidget *, const QString &m) { told << m; });
         report::PreviewWindow window(u"FormPrintAuspice"_s);
         Page missing = samplePage();
         missing.setPicture(u"sign"_s, u"B12.BMP"_s);
@@ -394,8 +396,12 @@ private slots:
         shown.removeLast();
         printer.setOutputFileName(path(u"direct.pdf"_s));
         QCOMPARE(printer.outputFileName(), path(u"direct.pdf"_s));
+        QVERIFY(told.isEmpty());
         QVERIFY(report::previewOrPrint(nullptr, samplePage(), false, &window));
         QVERIFY(contents(path(u"direct.pdf"_s)).startsWith("%PDF-"));
+        // The user is told where the file went, with its whole path.
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().contains(QDir::toNativeSeparators(path(u"direct.pdf"_s))), qPrintable(told.first()));
         QVERIFY(!window.isVisible());
         QVERIFY(report::previewOrPrint(nullptr, samplePage(), true, &window));
         QVERIFY(window.isVisible());
@@ -417,7 +423,10 @@ private slots:
         QCOMPARE(asked.size(), 2);
         QVERIFY(QFileInfo(path(u"direct.pdf"_s)).size() > 7);
         QCOMPARE(shown.size(), 1);
+        // Declined, nothing was said to be written.
+        QCOMPARE(told.size(), 2);
         gui::setQuestionPresenter(previousQuestion);
+        gui::setNoticePresenter(previousNotice);
         gui::setErrorPresenter(previous);
     }
 
