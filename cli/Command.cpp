@@ -153,14 +153,14 @@ std::optional<Refusal> readOutputPlan(const Options &options, bool takesDates, c
     if ((plan.json && plan.pdf.given()) || (!plan.json && !plan.pdf.given() && !plan.ics.given()))
         return Refusal{u"--json/--pdf"_s, u"give exactly one of --json and --pdf FILE"_s};
 
-    const bool pdfOut = plan.pdf.standardOutput;
-    const bool icsOut = plan.ics.standardOutput;
-    if (int(plan.json) + int(pdfOut) + int(icsOut) > 1) {
-        const QString both = plan.json ? (pdfOut ? u"--json/--pdf"_s : u"--json/--ics"_s) : u"--pdf/--ics"_s;
-        return Refusal{both, u"only one output may go to standard output (\"-\" or /dev/stdout)"_s};
+    // The JSON and the PDF never go together, so two on standard output are
+    // the calendar file and one of them.
+    if (plan.ics.standardOutput && (plan.json || plan.pdf.standardOutput)) {
+        return Refusal{plan.json ? u"--json/--ics"_s : u"--pdf/--ics"_s,
+                       u"only one output may go to standard output (\"-\" or /dev/stdout)"_s};
     }
-    if (!plan.pdf.path.isEmpty() && !plan.ics.path.isEmpty()
-        && platform::writtenFile(plan.pdf.path) == platform::writtenFile(plan.ics.path)) {
+    const QString pdfFile = plan.pdf.path.isEmpty() ? QString() : platform::writtenFile(plan.pdf.path);
+    if (!pdfFile.isEmpty() && !plan.ics.path.isEmpty() && pdfFile == platform::writtenFile(plan.ics.path)) {
         return Refusal{u"--pdf/--ics"_s, u"both name the file %1; each output needs a file of its own"_s.arg(
                                              quoted(QDir::toNativeSeparators(plan.pdf.path)))};
     }
