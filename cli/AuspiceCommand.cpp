@@ -24,13 +24,12 @@ const QList<Option> &auspiceOptions()
         {u"--perform"_s, u"DEG"_s, true},  {u"--person1"_s, u"NN"_s, true},
         {u"--person2"_s, u"NN|none"_s, true}, {u"--year"_s, u"YYYY"_s, true},
         {u"--date"_s, u"YYYY-MM-DD"_s},    {u"--json"_s, QString()},
-        {u"--pdf"_s, u"FILE"_s},
+        {u"--pdf"_s, u"FILE"_s},           {u"--dates"_s, u"FROM:TO"_s},
+        {u"--ics"_s, u"FILE"_s},
     };
     return options;
 }
 
-// The person list's item of a two-digit branch ("05" → "05 = มะโรง"), or
-// the empty text.
 // The inputs applied in the user's order with the tab's leave rules; the
 // first one the tab would refuse is the refusal.
 std::optional<Refusal> applyInputs(auspice::AuspiceState &state, const Options &options,
@@ -38,8 +37,8 @@ std::optional<Refusal> applyInputs(auspice::AuspiceState &state, const Options &
 {
     state.ComboBoxBudhaYearProcess = options.value(u"--year"_s);
     if (!auspice::ComboBoxBudhaYearProcessExit(state, years))
-        return Refusal{u"--year"_s, u"\"%1\" is not a year of the list (%2 … %3)"_s.arg(
-                                        state.ComboBoxBudhaYearProcess, years.value(0),
+        return Refusal{u"--year"_s, u"%1 is not a year of the list (%2 … %3)"_s.arg(
+                                        quoted(state.ComboBoxBudhaYearProcess), years.value(0),
                                         years.isEmpty() ? QString() : years.last())};
     const struct
     {
@@ -51,16 +50,16 @@ std::optional<Refusal> applyInputs(auspice::AuspiceState &state, const Options &
     for (const auto &[option, direction] : directions) {
         state.*zodiac::ViewOf(direction).edit = options.value(option);
         if (!auspice::LeaveDirectionEdit(state, direction))
-            return Refusal{option, u"\"%1\" is not a degree (0 - 359.9)"_s.arg(options.value(option))};
+            return Refusal{option, u"%1 is not a degree (0 - 359.9)"_s.arg(quoted(options.value(option)))};
     }
     state.ComboBoxperson1 = branchItem(options.value(u"--person1"_s));
     if (!auspice::ComboBoxperson1Exit(state))
         return Refusal{u"--person1"_s,
-                       u"\"%1\" is not a branch 01 … 12"_s.arg(options.value(u"--person1"_s))};
+                       u"%1 is not a branch 01 … 12"_s.arg(quoted(options.value(u"--person1"_s)))};
     const QString p2 = options.value(u"--person2"_s);
     state.ComboBoxperson2 = p2 == u"none"_s ? auspice::NoPersonText() : branchItem(p2);
     if (!auspice::ComboBoxperson2Exit(state) || state.ComboBoxperson2.isEmpty())
-        return Refusal{u"--person2"_s, u"\"%1\" is not a branch 01 … 12 or none"_s.arg(p2)};
+        return Refusal{u"--person2"_s, u"%1 is not a branch 01 … 12 or none"_s.arg(quoted(p2))};
     return std::nullopt;
 }
 
@@ -83,8 +82,9 @@ QString auspiceUsage()
            "                           [--date YYYY-MM-DD] (--json | --pdf FILE)\n"
            "                           [--dates FROM:TO [--ics FILE]]\n"
            "\n"
-           "The ceremony and house auspice, as the tab \"ฤกษ์ยาม\" reckons it.\n"
-           "  --back DEG        back of the house, a degree 0 … 359.9 (\"45\", \"12.5\")\n"
+           "The ceremony and house auspice, as the tab \"ฤกษ์ยาม\" reckons it.\n"_s
+           + outputNotes()
+           + u"  --back DEG        back of the house, a degree 0 … 359.9 (\"45\", \"12.5\")\n"
            "  --prominent DEG   prominent direction\n"
            "  --perform DEG     direction of the work\n"
            "  --person1 NN      birth-year branch of person 1, 01 (ชวด) … 12 (กุน)\n"
@@ -92,7 +92,7 @@ QString auspiceUsage()
            "  --year YYYY       Buddhist year of the work, a year of the calendar data\n"
            "  --date YYYY-MM-DD the day of the reckoning (default: today)\n"
            "  --json            print every field and every report item as JSON\n"
-           "  --pdf FILE        write the page as a PDF file\n"
+           "  --pdf FILE        write the page as a PDF file (\"-\": to standard output)\n"
            "  --dates FROM:TO   list the days from FROM to TO (YYYY-MM-DD, Christian years)\n"
            "                    whose day branch is usable, with --json as \"dates\"\n"
            "  --ics FILE        write the fully usable days of --dates as a calendar file\n"
@@ -101,15 +101,19 @@ QString auspiceUsage()
 
 int runAuspice(const QStringList &args, const Environment &env, QTextStream &out, QTextStream &err)
 {
-    return runCommand(args, env, {auspiceUsage(), auspiceOptions()}, out, err, [](const CommandContext &c) {
-        auspice::AuspiceState state;
-        if (auto refusal = applyInputs(state, c.options(), c.years))
-            return refuse(c.err, *refusal);
-        const report::Page page = auspice::RunAuspiceReckoning(
-            state, {c.call.today, c.env.dateSeparator, common::programCaption()});
-        return putOutWithDates(c.dates, dates::fromAuspice(state), c.calendar, c.call.choice,
-                               stateFieldsJson(state), auspiceReportJson(page), page, c.out, c.err);
-    });
+    return runCommand(args, env, {auspiceUsage(), auspiceOptions()}, out, err,
+                      [](const CommandContext &c) -> StepResult {
+                          auspice::AuspiceState state;
+                          if (auto refusal = applyInputs(state, c.options(), c.years))
+                              return refuse(c.err, *refusal);
+                          Reckoned result;
+                          result.page = auspice::RunAuspiceReckoning(
+                              state, {c.call.today, c.env.dateSeparator, common::programCaption()});
+                          result.fields = stateFieldsJson(state);
+                          result.report = auspiceReportJson(result.page);
+                          result.lists = dates::fromAuspice(state);
+                          return result;
+                      });
 }
 
 } // namespace cli

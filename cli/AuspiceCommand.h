@@ -4,6 +4,7 @@
 //   zuvuruv-cli auspice --back DEG --prominent DEG --perform DEG
 //                       --person1 NN --person2 NN|none --year YYYY
 //                       [--date YYYY-MM-DD] (--json | --pdf FILE)
+//                       [--dates FROM:TO [--ics FILE]]
 //
 // The tab's own rules run in the user's order: the year of the work, the
 // back of the house, the prominent direction, the direction of the work,

@@ -53,7 +53,7 @@ int run(const QStringList &args, const Environment &env, QTextStream &out, QText
     if (command == u"marriage"_s)
         return runMarriage(args.mid(1), env, out, err);
     if (!command.isEmpty())
-        err << u"zuvuruv-cli: "_s << escapeControls(command) << u": unknown command\n"_s;
+        err << u"zuvuruv-cli: "_s << escapeControls(cutValue(command)) << u": unknown command\n"_s;
     err << usage();
     err.flush();
     return BadInput;

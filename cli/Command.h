@@ -1,12 +1,14 @@
 #pragma once
 // What every zuvuruv-cli command shares: its environment, the exit
-// statuses, option parsing with one-line refusals, the choice between
-// --json and --pdf FILE, the program's folder as the current directory, and
-// the JSON of a state's fields and a page's items.
+// statuses, option parsing with one-line refusals, where the outputs go
+// (--json, --pdf FILE, --ics FILE, --dates FROM:TO), the program's folder as
+// the current directory, and the JSON of a state's fields and a page's
+// items.
 
 #include "report/Page.h"
 
 #include <QDate>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
@@ -15,6 +17,7 @@
 
 #include <optional>
 
+class QIODevice;
 class QTextStream;
 
 namespace calendar { class CalendarData; }
@@ -30,6 +33,9 @@ struct Environment
     QString workingFolder; // what a relative --pdf path is relative to
     QDate today;
     QString dateSeparator = QStringLiteral("/"); // of the page's date
+    // Where a PDF or a calendar file named "-" or /dev/stdout goes; none:
+    // the process's standard output.
+    QIODevice *standardOutput = nullptr;
 };
 
 // One option of a command: "--year" with a value, or a flag ("--json")
@@ -72,18 +78,54 @@ std::optional<Refusal> parseOptions(const QStringList &args, const QList<Option>
 int refuse(QTextStream &err, const Refusal &refusal);
 QString escapeControls(const QString &text);
 
+// A value as a message shows it: its first 60 characters, and "…" where it
+// was cut, so that a line stays readable whatever was given. quoted() puts
+// it in quotes.
+QString cutValue(const QString &value);
+QString quoted(const QString &value);
+
+// The end of every command's help: how its outputs are written.
+QString outputNotes();
+
 // True when the arguments ask for the command's help.
 bool asksForHelp(const QStringList &args);
 
-// Exactly one of --json and --pdf FILE; a relative FILE is taken in the
-// working folder.
-struct OutputChoice
+// A date YYYY-MM-DD of the Christian calendar, or nothing.
+std::optional<QDate> readIsoDate(const QString &text);
+
+// The days from..to, both included, of --dates FROM:TO.
+struct DateRange
+{
+    QDate from;
+    QDate to;
+};
+
+// One output file: absolute, or the standard output ("-" or /dev/stdout).
+struct OutputFile
+{
+    QString path;       // empty when the output is not asked for
+    bool standardOutput = false;
+    bool given() const { return standardOutput || !path.isEmpty(); }
+};
+
+// Where a command's outputs go, read from its options: the JSON on the
+// output stream, the page as a PDF, the calendar file, and the days that
+// --dates lists. At least one output, at most one on standard output, and
+// no file named twice.
+struct OutputPlan
 {
     bool json = false;
-    QString pdfPath;
+    OutputFile pdf;
+    OutputFile ics;
+    std::optional<DateRange> dates;
 };
-std::optional<Refusal> readOutputChoice(const Options &options, const Environment &env,
-                                        OutputChoice &choice);
+
+// Reads the plan: exactly one of --json and --pdf FILE, or either or none
+// of them beside --ics FILE; --dates FROM:TO (where the command takes it)
+// with --json or --ics, and where the command takes --dates, --ics only
+// with it. A relative FILE is taken in the working folder.
+std::optional<Refusal> readOutputPlan(const Options &options, bool takesDates, const Environment &env,
+                                      OutputPlan &plan);
 
 // --date YYYY-MM-DD, or the environment's today when it is not given.
 std::optional<Refusal> readDate(const Options &options, const Environment &env, QDate &date);
@@ -104,18 +146,18 @@ private:
     bool m_entered;
 };
 
-// What every command reads before its own inputs: its options, the output
-// choice and the date (--date where the command takes it, else today).
+// What every command reads before its own inputs: its options, where its
+// outputs go and the date (--date where the command takes it, else today).
 struct CommandCall
 {
     Options options;
-    OutputChoice choice;
+    OutputPlan plan;
     QDate today;
 };
 
 // The first steps of a command: its usage for --help, then the options
-// parsed and the output choice and date read. Returns the exit status when
-// the call ends there (help shown, or a refusal on the error stream).
+// parsed once and the output plan and date read. Returns the exit status
+// when the call ends there (help shown, or a refusal on the error stream).
 std::optional<int> beginCommand(const QStringList &args, const Environment &env, const QString &usage,
                                 const QList<Option> &known, CommandCall &call, QTextStream &out,
                                 QTextStream &err);
@@ -144,12 +186,13 @@ QJsonObject stateFieldsJson(const State &state)
 // caption, a picture item's file name as the page asks for it.
 QJsonObject pageItemsJson(const report::Page &page);
 
-// Puts the result out as chosen: {"fields": ..., "report": ...} on the
-// output stream, or the page as a PDF file (a missing picture or a file
-// that cannot be written: the message on the error stream, OutputFailed,
-// nothing written).
-int putOut(const OutputChoice &choice, const QJsonObject &fields, const QJsonObject &report,
-           const report::Page &page, QTextStream &out, QTextStream &err);
+// The one JSON of every command: {"fields": ..., "report": ...}, and
+// "dates" when --dates listed days.
+QByteArray resultJson(const QJsonObject &fields, const QJsonObject &report,
+                      const std::optional<QJsonArray> &dates = std::nullopt);
+
+// The message of an output that could not be written, in Thai and English.
+QString cannotWriteMessage(const OutputFile &file, const QString &cause);
 
 // A failure of the data or the output: the message on the error stream.
 int fail(QTextStream &err, const QString &message);

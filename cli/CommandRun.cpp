@@ -1,6 +1,9 @@
 #include "CommandRun.h"
+#include "DatesOutput.h"
 
 #include "common/Error.h"
+
+#include <memory>
 
 namespace cli {
 
@@ -8,11 +11,7 @@ int runCommand(const QStringList &args, const Environment &env, const CommandDef
                QTextStream &err, const CommandStep &step)
 {
     CommandCall call;
-    DatesCall datesCall;
-    QStringList commandArgs = args;
-    if (const auto ended = takeDatesOptions(commandArgs, env, command.dates, datesCall, err))
-        return *ended;
-    if (const auto ended = beginCommand(commandArgs, env, command.usage, command.options, call, out, err))
+    if (const auto ended = beginCommand(args, env, command.usage, command.options, call, out, err))
         return *ended;
 
     const ProgramFolderScope folder(env.programFolder);
@@ -20,8 +19,20 @@ int runCommand(const QStringList &args, const Environment &env, const CommandDef
     QStringList years;
     if (const auto failed = readYearList(folder, env, calendarData, years, err))
         return *failed;
+    // A range the data does not cover is refused before anything is
+    // reckoned.
+    std::unique_ptr<dates::DayReader> days;
+    if (call.plan.dates) {
+        days = std::make_unique<dates::DayReader>(calendarData);
+        if (auto refusal = checkRange(*days, *call.plan.dates))
+            return refuse(err, *refusal);
+    }
     try {
-        return step({env, call, datesCall, calendarData, years, out, err});
+        const CommandContext context{env, call, calendarData, years, out, err};
+        StepResult result = step(context);
+        if (const int *ended = std::get_if<int>(&result))
+            return *ended;
+        return putOut(context, std::get<Reckoned>(result), days.get());
     } catch (const common::Error &e) {
         return fail(err, e);
     }

@@ -1,54 +1,36 @@
 #pragma once
-// The dates a reckoning allows, and the calendar file (.ics), on the
-// command line:
+// The days a reckoning allows, on the command line:
 //
 //   auspice|marriage … --dates FROM:TO [--ics FILE] [--json | --pdf FILE]
-//   coin … --ics FILE [--json | --pdf FILE]
 //
-// FROM and TO are ISO dates of the Christian calendar, both included. With
-// --json the JSON gains "dates", the listed days in date order; --ics FILE
-// writes the fully usable days (the coin: its six times) through the safe
-// writer, and then --json and --pdf may be left out. A malformed date, FROM
-// after TO or a range outside the calendar data is refused with one line
-// naming the option (status 2) before anything is written.
+// FROM and TO are ISO dates of the Christian calendar, both included. A
+// range outside the calendar data is refused before the reckoning runs
+// (status 2, one line naming --dates). With --json the JSON gains "dates",
+// the listed days in date order; --ics FILE writes the fully usable days.
+// A calendar file that cannot be read while the days are listed is named in
+// Thai and English (status 1).
 
 #include "Command.h"
 
-#include <QDate>
+#include "dates/DateList.h"
 
-namespace coin { struct CoinState; }
-namespace dates { struct BranchLists; }
+#include <QJsonArray>
+
+#include <variant>
 
 namespace cli {
 
-struct DatesCall
-{
-    bool listDates = false; // --dates given
-    QDate from;
-    QDate to;
-    QString icsPath;        // absolute; empty without --ics
-    bool icsOnly = false;   // neither --json nor --pdf: the calendar file alone
-};
+// Nothing when the calendar data covers the whole range; else the refusal
+// naming the span it covers.
+std::optional<Refusal> checkRange(const dates::DayReader &reader, const DateRange &range);
 
-enum class DatesCommand { Reckoning, Coin };
+// The listed days of the range, or the message of the calendar data that
+// failed, in Thai and English.
+std::variant<QList<dates::ListedDay>, QString> listDays(dates::DayReader &reader,
+                                                        const calendar::CalendarData &calendarData,
+                                                        const dates::BranchLists &lists, const DateRange &range);
 
-// Takes --dates and --ics out of a command's arguments (the rest go on to
-// the command's own options). A call that asks for help is left as it is.
-// Returns the exit status when the call is refused.
-std::optional<int> takeDatesOptions(QStringList &args, const Environment &env, DatesCommand command,
-                                    DatesCall &call, QTextStream &err);
-
-// The auspice's or the wedding's output with its dates: the listed days
-// (a range outside the data is refused), the calendar file, then the JSON
-// with "dates" or the PDF as putOut gives them.
-int putOutWithDates(const DatesCall &call, const dates::BranchLists &lists,
-                    const calendar::CalendarData &calendarData, const OutputChoice &choice,
-                    const QJsonObject &fields, const QJsonObject &report, const report::Page &page,
-                    QTextStream &out, QTextStream &err);
-
-// The coin's output: the calendar file of its six times, then putOut.
-int putOutWithCoinTimes(const DatesCall &call, const coin::CoinState &state, const OutputChoice &choice,
-                        const QJsonObject &fields, const QJsonObject &report, const report::Page &page,
-                        QTextStream &out, QTextStream &err);
+// The days as the JSON's "dates".
+QJsonArray datesJson(const QList<dates::ListedDay> &days);
 
 } // namespace cli

@@ -4,7 +4,7 @@
 //   zuvuruv-cli marriage --groom YYYY --bride YYYY [--groom-father NN|none]
 //                        [--groom-mother NN|none] [--bride-father NN|none]
 //                        [--bride-mother NN|none] [--date YYYY-MM-DD]
-//                        (--json | --pdf FILE)
+//                        (--json | --pdf FILE) [--dates FROM:TO [--ics FILE]]
 //
 // The tab's own rules run in the user's order: the two year boxes are
 // left, then the four parents' boxes, then "คำนวณฤกษ์" (MarriageReckoning).

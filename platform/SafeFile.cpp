@@ -6,6 +6,8 @@
 #include <QSaveFile>
 #include <QThread>
 
+#include <utility>
+
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <cstring>
@@ -65,6 +67,22 @@ void setWriteFault(WriteFault f)
 QString temporaryPrefix(const QString &targetName)
 {
     return u"."_s + targetName + u".partial-"_s;
+}
+
+WriteResult writeFileSafely(const QString &path, const QByteArray &bytes, WriteOptions options)
+{
+    StagedWrite staged = StagedWrite::stage(path, bytes, std::move(options));
+    return staged.commit();
+}
+
+QString writtenFile(const QString &path)
+{
+    const QString file = resolveLinks(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    if (file.isEmpty())
+        return QString();
+    const QFileInfo info(file);
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return QDir::cleanPath((folder.isEmpty() ? info.absolutePath() : folder) + u'/' + info.fileName());
 }
 
 QString FileLock::lockFileName(const QString &fileName)
@@ -198,14 +216,9 @@ int makeLockedTemporary(QByteArray &name, const QByteArray &templateName, int *h
     return -1;
 }
 
-// A device or a pipe is written as it is, never replaced.
-WriteResult writeDirectly(const QString &path, const QByteArray &bytes)
+// Writes a device or a pipe through its open descriptor, then closes it.
+WriteResult writeDirectly(int fd, const QByteArray &bytes)
 {
-    if (injected(WriteStep::Open))
-        return WriteResult::failure(systemError(EIO));
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return WriteResult::failure(systemError(errno));
     int error = 0;
     const bool written = writeAll(fd, bytes, &error);
     if (::close(fd) != 0 && written)
@@ -215,27 +228,62 @@ WriteResult writeDirectly(const QString &path, const QByteArray &bytes)
 
 } // namespace
 
-WriteResult writeFileSafely(const QString &path, const QByteArray &bytes, WriteOptions options)
+struct StagedWrite::Staged
 {
+    QByteArray target;    // the file the rename replaces
+    QByteArray temporary; // the staged file beside it
+    QString folder;
+    int holder = -1;      // keeps the temporary file's lock until it is gone or renamed
+    int device = -1;      // a device or pipe, opened for the write at commit()
+    QByteArray bytes;     // what the device gets
+
+    ~Staged()
+    {
+        if (holder >= 0) {
+            ::unlink(temporary.constData());
+            ::close(holder);
+        }
+        if (device >= 0)
+            ::close(device);
+    }
+};
+
+StagedWrite StagedWrite::stage(const QString &path, const QByteArray &bytes, WriteOptions options)
+{
+    StagedWrite staged;
+    const auto failure = [&staged](const QString &cause) {
+        staged.m_result = WriteResult::failure(cause);
+        return std::move(staged);
+    };
     const QString target = resolveLinks(path);
     if (target.isEmpty())
-        return WriteResult::failure(u"Too many levels of symbolic links"_s);
+        return failure(u"Too many levels of symbolic links"_s);
     const QByteArray targetName = QFile::encodeName(target);
 
     mode_t mode = 0;
     struct stat st;
     if (::stat(targetName.constData(), &st) == 0) {
         if (S_ISDIR(st.st_mode))
-            return WriteResult::failure(systemError(EISDIR));
-        if (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode))
-            return writeDirectly(target, bytes);
+            return failure(systemError(EISDIR));
+        if (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode)) {
+            // A device or a pipe is written as it is, never replaced.
+            if (injected(WriteStep::Open))
+                return failure(systemError(EIO));
+            const int fd = ::open(targetName.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+            if (fd < 0)
+                return failure(systemError(errno));
+            staged.d = std::make_unique<Staged>();
+            staged.d->device = fd;
+            staged.d->bytes = bytes;
+            return staged;
+        }
         if (!S_ISREG(st.st_mode))
-            return WriteResult::failure(u"Not a regular file"_s);
+            return failure(u"Not a regular file"_s);
         if (::access(targetName.constData(), W_OK) != 0)
-            return WriteResult::failure(systemError(errno));
+            return failure(systemError(errno));
         mode = st.st_mode & 07777;
     } else if (errno != ENOENT) {
-        return WriteResult::failure(systemError(errno));
+        return failure(systemError(errno));
     } else {
         const mode_t mask = ::umask(0);
         ::umask(mask);
@@ -245,24 +293,28 @@ WriteResult writeFileSafely(const QString &path, const QByteArray &bytes, WriteO
     const QFileInfo info(target);
     removeStaleTemporaries(info.absolutePath(), info.fileName());
     if (injected(WriteStep::Open))
-        return WriteResult::failure(systemError(EIO));
-    QByteArray temporary;
-    int holder = -1;
+        return failure(systemError(EIO));
+    auto file = std::make_unique<Staged>();
+    file->target = targetName;
+    file->folder = info.absolutePath();
     int error = 0;
     const int fd = makeLockedTemporary(
-        temporary, QFile::encodeName(info.absolutePath() + u'/' + temporaryPrefix(info.fileName()) + u"XXXXXX"_s),
-        &holder, &error);
-    if (fd < 0)
-        return WriteResult::failure(systemError(error));
+        file->temporary,
+        QFile::encodeName(info.absolutePath() + u'/' + temporaryPrefix(info.fileName()) + u"XXXXXX"_s),
+        &file->holder, &error);
+    if (fd < 0) {
+        file->holder = -1;
+        return failure(systemError(error));
+    }
 
+    // On failure the staged file goes (its lock let go only after it is
+    // gone).
     bool open = true;
-    // The lock is let go only after the file is gone or renamed.
     const auto fail = [&](int cause) {
         if (open)
             ::close(fd);
-        ::unlink(temporary.constData());
-        ::close(holder);
-        return WriteResult::failure(systemError(cause));
+        file.reset();
+        return failure(systemError(cause));
     };
     if (::fchmod(fd, mode) != 0)
         return fail(errno);
@@ -279,7 +331,7 @@ WriteResult writeFileSafely(const QString &path, const QByteArray &bytes, WriteO
         return fail(EIO);
     if (options.verify) {
         // Read back through a descriptor of its own, as a later reader would.
-        const int check = ::open(temporary.constData(), O_RDONLY | O_CLOEXEC);
+        const int check = ::open(file->temporary.constData(), O_RDONLY | O_CLOEXEC);
         if (check < 0)
             return fail(errno);
         QByteArray back(bytes.size(), Qt::Uninitialized);
@@ -301,18 +353,39 @@ WriteResult writeFileSafely(const QString &path, const QByteArray &bytes, WriteO
     }
     if (::close(fd) != 0)
         return fail(errno);
-    if (injected(WriteStep::Rename))
-        return fail(EIO);
-    if (::rename(temporary.constData(), targetName.constData()) != 0)
-        return fail(errno);
+    staged.d = std::move(file);
+    return staged;
+}
 
+bool StagedWrite::writesDirectly() const
+{
+    return d && d->device >= 0;
+}
+
+WriteResult StagedWrite::commit()
+{
+    if (!m_result)
+        return m_result;
+    if (!d)
+        return WriteResult::failure(u"Already written"_s);
+    const std::unique_ptr<Staged> staged = std::move(d);
+    m_result = WriteResult::failure(u"Already written"_s);
+    if (staged->device >= 0) {
+        const int fd = std::exchange(staged->device, -1);
+        return writeDirectly(fd, staged->bytes);
+    }
+    if (injected(WriteStep::Rename))
+        return WriteResult::failure(systemError(EIO));
+    if (::rename(staged->temporary.constData(), staged->target.constData()) != 0)
+        return WriteResult::failure(systemError(errno));
     // The new name itself reaches the disk with its folder.
-    const int folder = ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_CLOEXEC);
+    const int folder = ::open(QFile::encodeName(staged->folder).constData(), O_RDONLY | O_CLOEXEC);
     if (folder >= 0) {
         ::fsync(folder);
         ::close(folder);
     }
-    ::close(holder);
+    // Renamed: nothing left to remove, and the lock goes with the holder.
+    ::close(std::exchange(staged->holder, -1));
     return WriteResult();
 }
 
@@ -376,40 +449,83 @@ FileLock::~FileLock()
 
 #else
 
-// Elsewhere Qt's save file gives the same guarantee for regular files.
-WriteResult writeFileSafely(const QString &path, const QByteArray &bytes, WriteOptions options)
+// Elsewhere Qt's save file gives the same guarantee for regular files: it
+// writes a temporary file and renames it at its commit.
+struct StagedWrite::Staged
 {
+    std::unique_ptr<QSaveFile> file;
+    QString target;
+    QByteArray bytes; // read back against the file when verify is asked for
+    bool verify = false;
+    bool makeExecutable = false;
+};
+
+StagedWrite StagedWrite::stage(const QString &path, const QByteArray &bytes, WriteOptions options)
+{
+    StagedWrite staged;
+    const auto failure = [&staged](const QString &cause) {
+        staged.m_result = WriteResult::failure(cause);
+        return std::move(staged);
+    };
     const QString target = resolveLinks(path);
     if (target.isEmpty())
-        return WriteResult::failure(u"Too many levels of symbolic links"_s);
+        return failure(u"Too many levels of symbolic links"_s);
     const QFileInfo info(target);
     if (info.exists() && !info.isFile())
-        return WriteResult::failure(u"Not a regular file"_s);
+        return failure(u"Not a regular file"_s);
     if (info.exists() && !info.isWritable())
-        return WriteResult::failure(u"Permission denied"_s);
-    QSaveFile file(target);
-    if (injected(WriteStep::Open) || !file.open(QIODevice::WriteOnly))
-        return WriteResult::failure(file.errorString());
+        return failure(u"Permission denied"_s);
+    auto file = std::make_unique<QSaveFile>(target);
+    if (injected(WriteStep::Open) || !file->open(QIODevice::WriteOnly))
+        return failure(file->errorString());
     for (qsizetype done = 0, chunk = 0; done < bytes.size(); done += kWriteChunk, ++chunk) {
         const QByteArray part = bytes.mid(done, kWriteChunk);
-        if (injected(WriteStep::Write, int(chunk)) || file.write(part) != part.size()) {
-            file.cancelWriting();
-            return WriteResult::failure(file.errorString());
+        if (injected(WriteStep::Write, int(chunk)) || file->write(part) != part.size()) {
+            file->cancelWriting();
+            return failure(file->errorString());
         }
     }
-    if (injected(WriteStep::Sync) || injected(WriteStep::Close) || injected(WriteStep::Rename)) {
-        file.cancelWriting();
+    if (injected(WriteStep::Sync) || injected(WriteStep::Close)) {
+        file->cancelWriting();
+        return failure(u"I/O error"_s);
+    }
+    staged.d = std::make_unique<Staged>();
+    staged.d->file = std::move(file);
+    staged.d->target = target;
+    staged.d->verify = options.verify;
+    if (options.verify)
+        staged.d->bytes = bytes;
+    staged.d->makeExecutable = options.executable && !info.exists();
+    return staged;
+}
+
+bool StagedWrite::writesDirectly() const
+{
+    return false;
+}
+
+WriteResult StagedWrite::commit()
+{
+    if (!m_result)
+        return m_result;
+    if (!d)
+        return WriteResult::failure(u"Already written"_s);
+    const std::unique_ptr<Staged> staged = std::move(d);
+    m_result = WriteResult::failure(u"Already written"_s);
+    if (injected(WriteStep::Rename)) {
+        staged->file->cancelWriting();
         return WriteResult::failure(u"I/O error"_s);
     }
-    if (!file.commit())
-        return WriteResult::failure(file.errorString());
-    if (options.verify) {
-        QFile back(target);
-        if (!back.open(QIODevice::ReadOnly) || back.readAll() != bytes)
+    if (!staged->file->commit())
+        return WriteResult::failure(staged->file->errorString());
+    if (staged->verify) {
+        QFile back(staged->target);
+        if (!back.open(QIODevice::ReadOnly) || back.readAll() != staged->bytes)
             return WriteResult::failure(u"The written file differs from what was written"_s);
     }
-    if (options.executable && !info.exists())
-        QFile::setPermissions(target, QFile::permissions(target) | QFile::ExeOwner | QFile::ExeUser);
+    if (staged->makeExecutable)
+        QFile::setPermissions(staged->target,
+                              QFile::permissions(staged->target) | QFile::ExeOwner | QFile::ExeUser);
     return WriteResult();
 }
 
@@ -465,4 +581,11 @@ FileLock::~FileLock() = default;
 
 #endif
 
+// Where each system's Staged is complete.
+StagedWrite::StagedWrite() = default;
+StagedWrite::StagedWrite(StagedWrite &&other) noexcept = default;
+StagedWrite &StagedWrite::operator=(StagedWrite &&other) noexcept = default;
+StagedWrite::~StagedWrite() = default;
+
 } // namespace platform
+

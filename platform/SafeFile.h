@@ -27,6 +27,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 namespace platform {
 
@@ -64,6 +65,47 @@ struct WriteOptions
 };
 
 WriteResult writeFileSafely(const QString &path, const QByteArray &bytes, WriteOptions options = {});
+
+// The same write in two steps, for outputs that must succeed or fail
+// together: stage() takes every step but the last (the bytes written to the
+// temporary file, synced, closed, size compared, the file locked), and
+// commit() renames it over the target. A staged write that is destroyed
+// without commit() removes its temporary file, so the target stays byte for
+// byte as it was. A device or a pipe, which has no old content to keep, is
+// opened at stage() and written at commit(). writeFileSafely is stage()
+// then commit().
+class StagedWrite
+{
+public:
+    static StagedWrite stage(const QString &path, const QByteArray &bytes, WriteOptions options = {});
+
+    StagedWrite(StagedWrite &&other) noexcept;
+    StagedWrite &operator=(StagedWrite &&other) noexcept;
+    ~StagedWrite();
+
+    // How the staging went: true when the bytes wait for commit().
+    const WriteResult &result() const { return m_result; }
+    bool ok() const { return m_result.ok(); }
+    // True when commit() writes a device or a pipe rather than renaming a
+    // file: such a write can still fail on its own at commit().
+    bool writesDirectly() const;
+
+    // Puts the staged bytes in place, once; a write that failed to stage
+    // gives its cause again.
+    WriteResult commit();
+
+private:
+    StagedWrite();
+    struct Staged;
+    std::unique_ptr<Staged> d;
+    WriteResult m_result;
+};
+
+// The file a write to the path replaces: links followed (also a link to a
+// file that is not there yet), the folder's own links resolved and the
+// path cleaned; two paths that give the same text name one file. Empty when
+// the links go round.
+QString writtenFile(const QString &path);
 
 // For tests: the steps of a write at which a fault can be injected. Write
 // counts the chunks of one write from 0.

@@ -4,6 +4,9 @@
 #include "coin/CoinState.h"
 #include "cli/Cli.h"
 
+#include "platform/SafeFile.h"
+
+#include <QBuffer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -25,14 +28,36 @@ struct Result
 const QString kProgramFolder = QStringLiteral(ZUVURUV_PROGRAM_DIR);
 
 Result runCli(const QStringList &args, const QString &programFolder = kProgramFolder,
-              const QString &workingFolder = QDir::tempPath())
+              const QString &workingFolder = QDir::tempPath(), QIODevice *standardOutput = nullptr)
 {
     Result r;
     QTextStream out(&r.out);
     QTextStream err(&r.err);
     cli::Environment env{programFolder, workingFolder, QDate(2024, 3, 5)};
+    env.standardOutput = standardOutput;
     r.status = cli::run(args, env, out, err);
     return r;
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void put(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Every name in a folder, hidden ones (a temporary file left behind) too.
+QStringList entries(const QString &folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    names.sort();
+    return names;
 }
 
 QStringList baseArgs()
@@ -57,6 +82,24 @@ QStringList without(QStringList args, const QString &option)
     const qsizetype i = args.indexOf(option);
     args.remove(i, 2);
     return args;
+}
+
+// One call of each command that takes --pdf and --ics together.
+QStringList coinArgs()
+{
+    return {u"coin"_s, u"--stem"_s, u"1"_s, u"--branch"_s, u"1"_s, u"--year"_s, u"2548"_s,
+            u"--month"_s, u"01"_s, u"--day"_s, u"01"_s};
+}
+
+QStringList auspiceWithDates()
+{
+    return QStringList(baseArgs()) << u"--dates"_s << u"2024-03-01:2024-04-30"_s;
+}
+
+QStringList marriageWithDates()
+{
+    return {u"marriage"_s, u"--groom"_s, u"2510"_s, u"--bride"_s, u"2513"_s, u"--dates"_s,
+            u"2024-01-01:2024-12-31"_s};
 }
 
 // A refused call: status 2, one line on the error stream that names the
@@ -297,17 +340,25 @@ private slots:
     {
         QTest::addColumn<QString>("index"); // the calendar index's entry for 2548, or empty: as shipped
         QTest::addColumn<bool>("calendar2");
-        QTest::addColumn<QString>("named");
-        QTest::newRow("Calendar2.TXT missing") << QString() << false << u"Calendar2.TXT"_s;
-        QTest::newRow("its name cut short") << u"2527    2587   Calendar2.TX"_s << true << u"Calendar2.TX"_s;
-        QTest::newRow("no entry for the year") << u"2400    2401   Calendar2.TXT"_s << true << u"2548"_s;
+        QTest::addColumn<QString>("thai");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("Calendar2.TXT missing") << QString() << false
+                                               << u"ไม่สามารถอ่านแฟ้มปฏิทิน \"Calendar2.TXT\" ได้"_s
+                                               << u"(the calendar file \"Calendar2.TXT\" could not be read)"_s;
+        QTest::newRow("its name cut short") << u"2527    2587   Calendar2.TX"_s << true
+                                            << u"ไม่สามารถอ่านแฟ้มปฏิทิน \"Calendar2.TX\" ได้"_s
+                                            << u"(the calendar file \"Calendar2.TX\" could not be read)"_s;
+        QTest::newRow("no entry for the year") << u"2400    2401   Calendar2.TXT"_s << true
+                                               << u"ไม่มีแฟ้มปฏิทินของปี 2548 ใน HOROSCOPE.INI"_s
+                                               << u"(no calendar file of the index HOROSCOPE.INI covers the year 2548)"_s;
     }
 
     void coinWithoutItsCalendarFile()
     {
         QFETCH(QString, index);
         QFETCH(bool, calendar2);
-        QFETCH(QString, named);
+        QFETCH(QString, thai);
+        QFETCH(QString, english);
         // The program's folder as built, linked file by file.
         QTemporaryDir folder;
         const QDir built(kProgramFolder);
@@ -327,23 +378,48 @@ private slots:
                                  u"--month"_s, u"01"_s, u"--day"_s, u"01"_s, u"--pdf"_s, u"envelope.pdf"_s},
                                 folder.path(), out.path());
         QCOMPARE(r.status, 1);
-        QVERIFY2(r.err.startsWith(u"zuvuruv-cli: "_s) && r.err.contains(named), qPrintable(r.err));
+        QVERIFY2(r.err.startsWith(u"zuvuruv-cli: "_s + thai) && r.err.contains(english), qPrintable(r.err));
         QCOMPARE(r.err.count(u'\n'), 1);
         QVERIFY(!QFile::exists(out.filePath(u"envelope.pdf"_s)));
     }
 
-    void coinDayPastTheMonthsEndGoesOn()
+    // A start day past the month's end is refused like any wrong input,
+    // before anything is searched or written; the month's own last day is a
+    // start like any other.
+    void coinStartDayOfTheMonth_data()
     {
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("30 February") << u"2548"_s << u"02"_s << u"30"_s << false;
+        QTest::newRow("31 November") << u"2548"_s << u"11"_s << u"31"_s << false;
+        QTest::newRow("31 April") << u"2548"_s << u"04"_s << u"31"_s << false;
+        QTest::newRow("29 February of a common year") << u"2568"_s << u"02"_s << u"29"_s << false;
+        QTest::newRow("29 February of a leap year") << u"2567"_s << u"02"_s << u"29"_s << true;
+        QTest::newRow("30 November") << u"2548"_s << u"11"_s << u"30"_s << true;
+    }
+
+    void coinStartDayOfTheMonth()
+    {
+        QFETCH(QString, year);
+        QFETCH(QString, month);
+        QFETCH(QString, day);
+        QFETCH(bool, accepted);
         QTemporaryDir dir;
-        const Result r = runCli({u"coin"_s, u"--stem"_s, u"2"_s, u"--branch"_s, u"4"_s, u"--year"_s, u"2548"_s,
-                                 u"--month"_s, u"04"_s, u"--day"_s, u"31"_s, u"--landscape"_s, u"--pdf"_s,
-                                 u"envelope.pdf"_s},
-                                kProgramFolder, dir.path());
-        QCOMPARE(r.status, 0);
-        QCOMPARE(r.err, u"zuvuruv-cli: วันเดือนปีเกิดไม่ถูกต้อง\n"_s);
-        QFile pdf(dir.filePath(u"envelope.pdf"_s));
-        QVERIFY(pdf.open(QIODevice::ReadOnly));
-        QVERIFY(pdf.read(5) == "%PDF-");
+        const QStringList args{u"coin"_s, u"--stem"_s, u"2"_s, u"--branch"_s, u"4"_s, u"--year"_s, year,
+                               u"--month"_s, month, u"--day"_s, day, u"--pdf"_s, u"envelope.pdf"_s,
+                               u"--ics"_s, u"coin.ics"_s};
+        const Result r = runCli(args, kProgramFolder, dir.path());
+        if (!accepted) {
+            verifyRefused(r, u"--day"_s);
+            QVERIFY2(r.err.contains(u"\"%1\""_s.arg(day)), qPrintable(r.err));
+            QCOMPARE(entries(dir.path()), QStringList());
+            return;
+        }
+        QVERIFY2(r.status == 0 && r.err.isEmpty(), qPrintable(r.err));
+        QVERIFY(contents(dir.filePath(u"envelope.pdf"_s)).startsWith("%PDF-"));
+        QCOMPARE(contents(dir.filePath(u"coin.ics"_s)).count("BEGIN:VEVENT"), 6);
     }
 
     // ---- zuvuruv-cli marriage ------------------------------------------------
@@ -429,6 +505,269 @@ private slots:
         QCOMPARE(r.err.count(u'\n'), 1);
         QVERIFY(r.out.isEmpty());
         QVERIFY(!QFileInfo::exists(out.filePath(u"envelope.pdf"_s)));
+    }
+
+    // ---- the outputs of a command --------------------------------------------
+
+    // When one output cannot be written, no target changes: the other
+    // output's file keeps its old bytes, no temporary file stays, nothing is
+    // printed, and the cause is said in Thai and English with status 1.
+    void outputsFailTogether_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("failing"); // the option whose target cannot be written
+        QTest::addColumn<QString>("how");     // "folder": a folder; "missing": in no folder; "full": a full disk
+        const struct
+        {
+            const char *name;
+            QStringList args;
+        } commands[] = {{"coin", coinArgs()}, {"auspice", auspiceWithDates()}, {"marriage", marriageWithDates()}};
+        for (const auto &[name, args] : commands) {
+            for (const char *how : {"folder", "missing", "full"}) {
+                for (const char *failing : {"--pdf", "--ics"}) {
+                    QTest::addRow("%s: %s %s", name, failing, how)
+                        << args << QString::fromLatin1(failing) << QString::fromLatin1(how);
+                }
+            }
+        }
+        QTest::newRow("coin: --ics beside --json") << (coinArgs() << u"--json"_s) << u"--ics"_s << u"folder"_s;
+        QTest::newRow("auspice: --ics beside --json") << (auspiceWithDates() << u"--json"_s) << u"--ics"_s
+                                                      << u"missing"_s;
+    }
+
+    void outputsFailTogether()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, failing);
+        QFETCH(QString, how);
+        QTemporaryDir dir;
+        put(dir.filePath(u"keep.pdf"_s), "OLD PDF\n");
+        put(dir.filePath(u"keep.ics"_s), "OLD\n");
+        QVERIFY(QDir(dir.path()).mkdir(u"SOMEFOLDER"_s));
+        const QString broken = how == u"folder"_s    ? u"SOMEFOLDER"_s
+                               : how == u"missing"_s ? u"no-such-folder/x"_s
+                                                     : u"keep."_s + failing.mid(2);
+        const bool json = args.contains(u"--json"_s);
+        if (!json)
+            args << u"--pdf"_s << (failing == u"--pdf"_s ? broken : u"keep.pdf"_s);
+        args << u"--ics"_s << (failing == u"--ics"_s ? broken : u"keep.ics"_s);
+        const QStringList before = entries(dir.path());
+
+        // A full disk fails the first write of the failing output: the PDF
+        // is staged first, so a failing calendar file finds the PDF staged,
+        // which must then be dropped.
+        int firstChunks = 0;
+        if (how == u"full"_s) {
+            const int failingWrite = failing == u"--pdf"_s ? 1 : 2;
+            platform::setWriteFault([&firstChunks, failingWrite](platform::WriteStep step, int count) {
+                return step == platform::WriteStep::Write && count == 0 && ++firstChunks == failingWrite;
+            });
+        }
+        const Result r = runCli(args, kProgramFolder, dir.path());
+        platform::setWriteFault({});
+
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.startsWith(u"zuvuruv-cli: ไม่สามารถบันทึกไฟล์ \""_s) && r.err.contains(u"(Cannot write file \""_s),
+                 qPrintable(r.err));
+        QCOMPARE(r.err.count(u'\n'), 1);
+        QVERIFY(r.out.isEmpty());
+        QCOMPARE(contents(dir.filePath(u"keep.pdf"_s)), QByteArray("OLD PDF\n"));
+        QCOMPARE(contents(dir.filePath(u"keep.ics"_s)), QByteArray("OLD\n"));
+        QCOMPARE(entries(dir.path()), before);
+        QCOMPARE(entries(dir.filePath(u"SOMEFOLDER"_s)), QStringList());
+    }
+
+    // One file named by two outputs, however spelled, is refused before
+    // anything is reckoned: the program's folder here holds no calendar
+    // index, which a reckoning would fail on with status 1.
+    void aFileNamedTwiceIsRefused_data()
+    {
+        QTest::addColumn<QString>("pdf");
+        QTest::addColumn<QString>("ics");
+        QTest::newRow("the same name") << u"x"_s << u"x"_s;
+        QTest::newRow("./x and x") << u"./x"_s << u"x"_s;
+        QTest::newRow("sub/../x and x") << u"sub/../x"_s << u"x"_s;
+        QTest::newRow("absolute and relative") << u"@/x"_s << u"x"_s;
+        QTest::newRow("a link and its file") << u"link"_s << u"x"_s;
+        QTest::newRow("a folder's link") << u"sub/back/x"_s << u"./x"_s;
+    }
+
+    void aFileNamedTwiceIsRefused()
+    {
+        QFETCH(QString, pdf);
+        QFETCH(QString, ics);
+        QTemporaryDir dir, empty;
+        QVERIFY(QDir(dir.path()).mkdir(u"sub"_s));
+        put(dir.filePath(u"x"_s), "OLD\n");
+#ifdef Q_OS_UNIX
+        QVERIFY(QFile::link(dir.filePath(u"x"_s), dir.filePath(u"link"_s)));
+        QVERIFY(QFile::link(dir.path(), dir.filePath(u"sub/back"_s)));
+#else
+        if (pdf.contains(u"link"_s) || pdf.contains(u"back"_s))
+            QSKIP("links are made on Unix only");
+#endif
+        pdf.replace(u"@"_s, dir.path());
+        const QStringList before = entries(dir.path());
+        const Result r = runCli(QStringList(coinArgs()) << u"--pdf"_s << pdf << u"--ics"_s << ics, empty.path(),
+                                dir.path());
+        verifyRefused(r, u"--pdf/--ics"_s);
+        QCOMPARE(entries(dir.path()), before);
+        QCOMPARE(contents(dir.filePath(u"x"_s)), QByteArray("OLD\n"));
+        // Two files of their own are written.
+        const Result two = runCli(QStringList(coinArgs()) << u"--pdf"_s << u"x"_s << u"--ics"_s << u"sub/x"_s,
+                                  kProgramFolder, dir.path());
+        QVERIFY2(two.status == 0, qPrintable(two.err));
+        QVERIFY(contents(dir.filePath(u"x"_s)).startsWith("%PDF-"));
+        QVERIFY(contents(dir.filePath(u"sub/x"_s)).startsWith("BEGIN:VCALENDAR"));
+    }
+
+    // "-" and /dev/stdout put the PDF or the calendar on standard output,
+    // byte for byte; any other output still goes to its file.
+    void outputToStandardOutput_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<QString>("file"); // another output's file, or empty
+        QTest::addColumn<QByteArray>("fileStart");
+        QTest::newRow("coin --pdf -") << (coinArgs() << u"--pdf"_s << u"-"_s) << "%PDF-"_ba << QString() << QByteArray();
+        QTest::newRow("coin --pdf /dev/stdout") << (coinArgs() << u"--pdf"_s << u"/dev/stdout"_s) << "%PDF-"_ba
+                                                << QString() << QByteArray();
+        QTest::newRow("coin --ics - beside --pdf FILE")
+            << (coinArgs() << u"--ics"_s << u"-"_s << u"--pdf"_s << u"e.pdf"_s) << "BEGIN:VCALENDAR"_ba << u"e.pdf"_s
+            << "%PDF-"_ba;
+        QTest::newRow("auspice --ics /dev/stdout") << (auspiceWithDates() << u"--ics"_s << u"/dev/stdout"_s)
+                                                   << "BEGIN:VCALENDAR"_ba << QString() << QByteArray();
+        QTest::newRow("marriage --pdf - beside --ics FILE")
+            << (marriageWithDates() << u"--pdf"_s << u"-"_s << u"--ics"_s << u"days.ics"_s) << "%PDF-"_ba
+            << u"days.ics"_s << "BEGIN:VCALENDAR"_ba;
+    }
+
+    void outputToStandardOutput()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, start);
+        QFETCH(QString, file);
+        QFETCH(QByteArray, fileStart);
+        QTemporaryDir dir;
+        QBuffer standardOutput;
+        QVERIFY(standardOutput.open(QIODevice::WriteOnly));
+        const Result r = runCli(args, kProgramFolder, dir.path(), &standardOutput);
+        QVERIFY2(r.status == 0 && r.err.isEmpty(), qPrintable(r.err));
+        QVERIFY(r.out.isEmpty());
+        QVERIFY2(standardOutput.data().startsWith(start), standardOutput.data().left(40).constData());
+        QCOMPARE(entries(dir.path()), file.isEmpty() ? QStringList() : QStringList{file});
+        if (!file.isEmpty())
+            QVERIFY(contents(dir.filePath(file)).startsWith(fileStart));
+    }
+
+    // The program itself into a pipe, as `zuvuruv-cli coin … --pdf - | cat`
+    // runs it: the whole PDF on standard output, nothing else.
+    void aPdfIntoAPipe_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("-") << u"-"_s;
+        QTest::newRow("/dev/stdout") << u"/dev/stdout"_s;
+    }
+
+    void aPdfIntoAPipe()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        QProcess cli;
+        cli.setWorkingDirectory(dir.path());
+        cli.start(kProgramFolder + u"/zuvuruv-cli"_s, QStringList(coinArgs()) << u"--pdf"_s << name);
+        QVERIFY(cli.waitForFinished(60000));
+        QCOMPARE(QString::fromUtf8(cli.readAllStandardError()), QString());
+        QCOMPARE(cli.exitCode(), 0);
+        const QByteArray pdf = cli.readAllStandardOutput();
+        QVERIFY(pdf.startsWith("%PDF-"));
+        QVERIFY(pdf.trimmed().endsWith("%%EOF"));
+        QCOMPARE(entries(dir.path()), QStringList());
+    }
+
+    // At most one output on standard output, the JSON counted.
+    void oneOutputOnStandardOutput_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("option");
+        QTest::newRow("--pdf - --ics -") << (coinArgs() << u"--pdf"_s << u"-"_s << u"--ics"_s << u"-"_s)
+                                         << u"--pdf/--ics"_s;
+        QTest::newRow("--pdf /dev/stdout --ics -")
+            << (coinArgs() << u"--pdf"_s << u"/dev/stdout"_s << u"--ics"_s << u"-"_s) << u"--pdf/--ics"_s;
+        QTest::newRow("--json --ics -") << (coinArgs() << u"--json"_s << u"--ics"_s << u"-"_s) << u"--json/--ics"_s;
+        QTest::newRow("auspice --json --ics /dev/stdout")
+            << (auspiceWithDates() << u"--json"_s << u"--ics"_s << u"/dev/stdout"_s) << u"--json/--ics"_s;
+    }
+
+    void oneOutputOnStandardOutput()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, option);
+        QBuffer standardOutput;
+        QVERIFY(standardOutput.open(QIODevice::WriteOnly));
+        verifyRefused(runCli(args, kProgramFolder, QDir::tempPath(), &standardOutput), option);
+        QCOMPARE(standardOutput.data(), QByteArray());
+    }
+
+    // A value of any length is cut in the one line that refuses it: its
+    // head stays readable and "…" marks the cut.
+    void aLongValueIsCutInTheRefusal_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("option");
+        const QString huge = u"2567"_s + QString(100 * 1024, u'9');
+        const QStringList json = baseArgs() << u"--json"_s;
+        QTest::newRow("--year") << with(json, u"--year"_s, huge) << u"--year"_s;
+        QTest::newRow("--dates") << (QStringList(json) << u"--dates"_s << huge) << u"--dates"_s;
+        QTest::newRow("--date") << with(json, u"--date"_s, huge) << u"--date"_s;
+        QTest::newRow("coin --day") << with(coinArgs() << u"--json"_s, u"--day"_s, huge) << u"--day"_s;
+        QTest::newRow("marriage --bride-father")
+            << (marriageWithDates() << u"--json"_s << u"--bride-father"_s << huge) << u"--bride-father"_s;
+        QTest::newRow("an unknown option") << (QStringList(json) << u"--"_s + huge) << u"--25679999"_s;
+    }
+
+    void aLongValueIsCutInTheRefusal()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, option);
+        const Result r = runCli(args);
+        QCOMPARE(r.status, 2);
+        QVERIFY2(r.err.startsWith(u"zuvuruv-cli: "_s + option), qPrintable(r.err.left(200)));
+        QCOMPARE(r.err.count(u'\n'), 1);
+        QVERIFY2(r.err.size() < 400, qPrintable(r.err.left(400)));
+        QVERIFY2(r.err.contains(u"2567999999"_s) && r.err.contains(u"9…"_s), qPrintable(r.err));
+    }
+
+    // --dates on a damaged day line of the calendar: the file, the line and
+    // what is wrong with it, in Thai and English; status 1, nothing written.
+    void datesOnADamagedDayLine()
+    {
+        QTemporaryDir folder, work;
+        const QDir built(kProgramFolder);
+        for (const QString &name : built.entryList(QDir::Files)) {
+            if (name != u"Calendar2.TXT"_s)
+                QVERIFY(QFile::link(built.filePath(name), folder.filePath(name)));
+        }
+        QByteArray calendar = contents(built.filePath(u"Calendar2.TXT"_s));
+        const qsizetype line = calendar.indexOf("\n2569 12 20 ") + 1;
+        QVERIFY(line > 0);
+        calendar.replace(line + 21, 2, "11"); // the day's stem, columns 22–23
+        put(folder.filePath(u"Calendar2.TXT"_s), calendar);
+        const QString lineNumber = QString::number(calendar.left(line).count('\n') + 1);
+
+        const QStringList args{u"auspice"_s,   u"--back"_s,    u"45"_s,   u"--prominent"_s, u"90"_s,
+                               u"--perform"_s, u"120"_s,       u"--person1"_s, u"01"_s,     u"--person2"_s,
+                               u"none"_s,      u"--year"_s,    u"2569"_s, u"--dates"_s,      u"2026-12-01:2026-12-31"_s,
+                               u"--json"_s,    u"--ics"_s,     u"days.ics"_s};
+        const Result r = runCli(args, folder.path(), work.path());
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.startsWith(u"zuvuruv-cli: แฟ้มปฏิทิน \"Calendar2.TXT\" บรรทัดที่ %1 เสียหาย: ราศีบน \"11\""_s.arg(lineNumber)),
+                 qPrintable(r.err));
+        QVERIFY2(r.err.contains(u"(the calendar file Calendar2.TXT is damaged at line %1: the stem \"11\""_s.arg(lineNumber)),
+                 qPrintable(r.err));
+        QCOMPARE(r.err.count(u'\n'), 1);
+        QVERIFY(r.out.isEmpty());
+        QCOMPARE(entries(work.path()), QStringList());
     }
 };
 

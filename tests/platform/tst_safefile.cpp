@@ -105,6 +105,81 @@ private slots:
         QCOMPARE(entries(), QStringList{u"settings.ini"_s});
     }
 
+    // A staged write changes nothing until its commit: its bytes wait in
+    // the locked temporary file beside the target; one dropped without a
+    // commit leaves its target byte for byte and no temporary file.
+    void aStagedWriteChangesNothingUntilItsCommit()
+    {
+        put(path(u"keep.ics"_s), "OLD");
+        put(path(u"page.pdf"_s), "old page");
+        {
+            platform::StagedWrite ics = platform::StagedWrite::stage(path(u"keep.ics"_s), "new calendar");
+            platform::StagedWrite pdf = platform::StagedWrite::stage(path(u"page.pdf"_s), largeBytes());
+            platform::StagedWrite fresh = platform::StagedWrite::stage(path(u"fresh.txt"_s), "fresh");
+            QVERIFY(ics.ok() && pdf.ok() && fresh.ok());
+            QVERIFY(!pdf.writesDirectly());
+            QCOMPARE(contents(path(u"keep.ics"_s)), QByteArray("OLD"));
+            QCOMPARE(contents(path(u"page.pdf"_s)), QByteArray("old page"));
+            QVERIFY(!QFile::exists(path(u"fresh.txt"_s)));
+            QCOMPARE(entries().filter(QRegularExpression(u"^\\.(keep\\.ics|page\\.pdf|fresh\\.txt)\\.partial-......$"_s)).size(), 3);
+            QVERIFY(pdf.commit());
+            QCOMPARE(contents(path(u"page.pdf"_s)), largeBytes());
+            QVERIFY(!pdf.commit());
+        }
+        QCOMPARE(contents(path(u"keep.ics"_s)), QByteArray("OLD"));
+        QCOMPARE(entries(), (QStringList{u"keep.ics"_s, u"page.pdf"_s}));
+    }
+
+    // A fault before the rename is a failed stage, a fault of the rename a
+    // failed commit; either way the old file stays.
+    void aStagedWriteFailsAtItsOwnStep_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<bool>("staged");
+        QTest::newRow("write") << int(WriteStep::Write) << false;
+        QTest::newRow("sync") << int(WriteStep::Sync) << false;
+        QTest::newRow("rename") << int(WriteStep::Rename) << true;
+    }
+
+    void aStagedWriteFailsAtItsOwnStep()
+    {
+        QFETCH(int, step);
+        QFETCH(bool, staged);
+        put(path(u"keep.ics"_s), "OLD");
+        const FaultAt fault(WriteStep(step), 0);
+        platform::StagedWrite write = platform::StagedWrite::stage(path(u"keep.ics"_s), "new");
+        QCOMPARE(write.ok(), staged);
+        const platform::WriteResult committed = write.commit();
+        QVERIFY(!committed);
+        QVERIFY(!committed.error().isEmpty());
+        QCOMPARE(contents(path(u"keep.ics"_s)), QByteArray("OLD"));
+        QCOMPARE(entries(), QStringList{u"keep.ics"_s});
+    }
+
+    // Every spelling of one file gives one written file; another file
+    // another.
+    void theWrittenFileOfEverySpelling()
+    {
+        QVERIFY(QDir(m_dir.path()).mkdir(u"sub"_s));
+        put(path(u"x.pdf"_s), "x");
+        const QString x = platform::writtenFile(path(u"x.pdf"_s));
+        QVERIFY(!x.isEmpty());
+        QCOMPARE(platform::writtenFile(m_dir.path() + u"/./x.pdf"_s), x);
+        QCOMPARE(platform::writtenFile(m_dir.path() + u"/sub/../x.pdf"_s), x);
+        QCOMPARE(platform::writtenFile(m_dir.path() + u"//x.pdf"_s), x);
+        QVERIFY(platform::writtenFile(path(u"sub/x.pdf"_s)) != x);
+        QVERIFY(platform::writtenFile(path(u"y.pdf"_s)) != x);
+#ifdef Q_OS_UNIX
+        QVERIFY(QFile::link(path(u"x.pdf"_s), path(u"link.pdf"_s)));
+        QCOMPARE(platform::writtenFile(path(u"link.pdf"_s)), x);
+        QVERIFY(QFile::link(m_dir.path(), path(u"sub/back"_s)));
+        QCOMPARE(platform::writtenFile(path(u"sub/back/x.pdf"_s)), x);
+        // A link to a file not made yet names that file.
+        QVERIFY(QFile::link(path(u"later.ics"_s), path(u"dangling.ics"_s)));
+        QCOMPARE(platform::writtenFile(path(u"dangling.ics"_s)), platform::writtenFile(path(u"later.ics"_s)));
+#endif
+    }
+
     void aSettingsWriteThatFailsKeepsEveryKey()
     {
         const QByteArray old("[Options]\r\nLandscape=True\r\n[DIR]\r\nCurrent=/opt/zuvuruv\r\n");
