@@ -601,6 +601,7 @@ void DatesWindow::printMonth()
     if (!m_preview) {
         m_preview = new report::PreviewWindow(u"DatesPreview"_s, this);
         m_preview->setWindowFlag(Qt::Window);
+        m_preview->setSuggestedPdfName(u"วันที่ใช้ได้.pdf"_s);
     }
     report::previewOrPrint(this, monthPageShown(), true, m_preview);
 }

@@ -47,6 +47,7 @@ struct PreviewWindow::Private
     QPrintPreviewWidget *preview = nullptr;
     QVBoxLayout *layout = nullptr;
     bool placed = false;
+    QString pdfName; // what "Save as PDF" proposes, when not the report's name
 };
 
 PreviewWindow::PreviewWindow(const QString &objectName, QWidget *parent)
@@ -65,29 +66,30 @@ void PreviewWindow::buildWindow()
     auto *toolBar = new QToolBar(this);
     toolBar->setObjectName(u"previewToolBar"_s);
 
-    auto addAction = [this, toolBar](const QString &name, const QString &text, const QString &hint,
-                                     const QList<QKeySequence> &keys, auto slot) {
+    // Each button says in Thai what it does; its tool tip adds its key.
+    auto addAction = [this, toolBar](const QString &name, const QString &text, const QList<QKeySequence> &keys,
+                                     auto slot) {
         QAction *action = toolBar->addAction(text);
         action->setObjectName(name);
         action->setShortcuts(keys);
-        action->setToolTip(keys.isEmpty() ? hint
-                                          : u"%1 (%2)"_s.arg(hint, keys.first().toString(QKeySequence::NativeText)));
+        action->setToolTip(keys.isEmpty() ? text
+                                          : u"%1 (%2)"_s.arg(text, keys.first().toString(QKeySequence::NativeText)));
         connect(action, &QAction::triggered, this, slot);
         // The buttons are reached with Tab as well as by their keys.
         if (QWidget *button = toolBar->widgetForAction(action))
             button->setFocusPolicy(Qt::TabFocus);
         return action;
     };
-    addAction(u"actionZoomIn"_s, u"Zoom In"_s, u"ขยาย"_s, {QKeySequence::ZoomIn, QKeySequence(u"Ctrl+="_s)},
+    addAction(u"actionZoomIn"_s, u"ขยาย"_s, {QKeySequence::ZoomIn, QKeySequence(u"Ctrl+="_s)},
               [this] { if (d->preview) d->preview->zoomIn(); });
-    addAction(u"actionZoomOut"_s, u"Zoom Out"_s, u"ย่อ"_s, {QKeySequence::ZoomOut},
+    addAction(u"actionZoomOut"_s, u"ย่อ"_s, {QKeySequence::ZoomOut},
               [this] { if (d->preview) d->preview->zoomOut(); });
-    addAction(u"actionFitWidth"_s, u"Page Width"_s, u"เต็มความกว้าง"_s, {QKeySequence(u"Ctrl+2"_s)},
+    addAction(u"actionFitWidth"_s, u"เต็มความกว้าง"_s, {QKeySequence(u"Ctrl+2"_s)},
               [this] { if (d->preview) d->preview->fitToWidth(); });
-    addAction(u"actionFitPage"_s, u"Whole Page"_s, u"ทั้งหน้า"_s, {QKeySequence(u"Ctrl+1"_s)},
+    addAction(u"actionFitPage"_s, u"ทั้งหน้า"_s, {QKeySequence(u"Ctrl+1"_s)},
               [this] { if (d->preview) d->preview->fitInView(); });
     toolBar->addSeparator();
-    addAction(u"actionPrint"_s, u"Print…"_s, u"พิมพ์"_s, {QKeySequence::Print}, [this] {
+    addAction(u"actionPrint"_s, u"พิมพ์…"_s, {QKeySequence::Print}, [this] {
         if (!d->page)
             return;
         // The dialog starts from the program's printer, but what is chosen
@@ -106,7 +108,7 @@ void PreviewWindow::buildWindow()
         else if (const QString file = printFileOf(printer); !file.isEmpty())
             gui::notifyWritten(this, file);
     });
-    addAction(u"actionSavePdf"_s, u"Save as PDF…"_s, u"บันทึกเป็น PDF"_s, {QKeySequence::Save}, [this] {
+    addAction(u"actionSavePdf"_s, u"บันทึกเป็น PDF…"_s, {QKeySequence::Save}, [this] {
         if (!d->page)
             return;
         const QString path = askPdfPath();
@@ -118,7 +120,7 @@ void PreviewWindow::buildWindow()
             gui::notifyWritten(this, path);
     });
     toolBar->addSeparator();
-    addAction(u"actionClose"_s, u"Close"_s, u"ปิด"_s, {QKeySequence(Qt::Key_Escape), QKeySequence(u"Ctrl+W"_s)},
+    addAction(u"actionClose"_s, u"ปิด"_s, {QKeySequence(Qt::Key_Escape), QKeySequence(u"Ctrl+W"_s)},
               [this] { close(); });
 
     d->layout = new QVBoxLayout(this);
@@ -144,8 +146,15 @@ void PreviewWindow::buildWindow()
 
 PreviewWindow::~PreviewWindow() = default;
 
+void PreviewWindow::setSuggestedPdfName(const QString &name)
+{
+    d->pdfName = name;
+}
+
 QString PreviewWindow::suggestedPdfName() const
 {
+    if (!d->pdfName.isEmpty())
+        return d->pdfName;
     QString name = objectName();
     if (name.startsWith(u"FormPrint"_s))
         name.remove(0, 9);
@@ -154,7 +163,7 @@ QString PreviewWindow::suggestedPdfName() const
 
 QString PreviewWindow::askPdfPath()
 {
-    QFileDialog dialog(this, u"Save as PDF"_s);
+    QFileDialog dialog(this, u"บันทึกเป็น PDF"_s);
     dialog.setObjectName(u"savePdfDialog"_s);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

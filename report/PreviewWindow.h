@@ -28,9 +28,10 @@ public:
 
     const Page *page() const;
 
-    // What "Save as PDF" proposes: the report's name with ".pdf", in the
-    // user's documents folder.
+    // What "Save as PDF" proposes, in the user's documents folder: the name
+    // given, else the report's name with ".pdf".
     QString suggestedPdfName() const;
+    void setSuggestedPdfName(const QString &name);
 
 private:
     void buildWindow();

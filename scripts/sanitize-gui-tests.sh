@@ -12,7 +12,7 @@ set -euo pipefail
 
 ROOT_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${ZUVURUV_ASAN_DIR:-$ROOT_DIR/build-asan}"
-GUI_TESTS='tst_(leavevalidation|handlerguard|datadiskprompt|controls|mainwindow|startup|extratab|updaterwindow|updates|auspicetab|marriagetab|cointab|dateswindow|reportoutput)$'
+GUI_TESTS='tst_(leavevalidation|handlerguard|datadiskprompt|controls|mainwindow|startup|extratab|updaterwindow|updates|auspicetab|marriagetab|cointab|dateswindow|reportoutput|thaidialogs)$'
 
 args=("$@")
 ((${#args[@]})) || args=(-R "$GUI_TESTS")

@@ -10,6 +10,7 @@ BUILD_DIR="${ZUVURUV_BUILD_DIR:-$ROOT_DIR/build}"
 PACKAGES=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+    qt6-l10n-tools                 # lrelease: the Thai translation of Qt's own dialogs
     libswe-dev libbenchmark-dev
     fonts-thai-tlwg fonts-noto-cjk fonts-dejavu-core
     desktop-file-utils appstream   # the tests' checks of the menu entries and metainfo

@@ -34,13 +34,14 @@ DocumentViewer::DocumentViewer(QWidget *parent)
     }
 }
 
-bool DocumentViewer::open(const QString &path)
+bool DocumentViewer::open(const QString &path, const QString &title)
 {
     const auto lines = platform::readTextLines(path);
     if (!lines)
         return false;
     m_text->setPlainText(lines->join(u'\n'));
-    setWindowTitle(QFileInfo(path).fileName());
+    const QString name = QFileInfo(path).fileName();
+    setWindowTitle(title.isEmpty() ? name : u"%1 (%2)"_s.arg(title, name));
     return true;
 }
 

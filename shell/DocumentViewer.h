@@ -15,8 +15,9 @@ class DocumentViewer : public QWidget
 public:
     explicit DocumentViewer(QWidget *parent = nullptr);
 
-    // Shows the file; false when it cannot be read (nothing is shown then).
-    bool open(const QString &path);
+    // Shows the file under its title (with the file's name); false when it
+    // cannot be read (nothing is shown then).
+    bool open(const QString &path, const QString &title = QString());
 
     QString text() const;
 

@@ -47,6 +47,12 @@ QStringList ExtraTab::documentNames()
     return {u"Auspice_Version.txt"_s, u"Ceremony.txt"_s, u"Tovane_Version.txt"_s};
 }
 
+QStringList ExtraTab::documentTitles()
+{
+    return {u"ประวัติรุ่นของโปรแกรม Zuvuruv"_s, u"พิธีเสริมมงคล และพิธีล้างปรับสภาพ"_s,
+            u"ประวัติรุ่นของโปรแกรม TOVANE"_s};
+}
+
 ExtraTab::ExtraTab(QWidget *parent)
     : QWidget(parent)
 {
@@ -141,7 +147,7 @@ void ExtraTab::openDocument(const QString &name)
     }
     auto *viewer = new DocumentViewer(window());
     const QString path = platform::pathInFolder(QDir::currentPath(), name);
-    if (!viewer->open(path)) {
+    if (!viewer->open(path, documentTitles().value(documentNames().indexOf(name)))) {
         delete viewer;
         // The box keeps its usual first line and says which file it was.
         const QString cause = QFileInfo::exists(path)

@@ -25,8 +25,10 @@ public:
     explicit ExtraTab(QWidget *parent = nullptr);
 
     static QStringList memoLines();
-    // The documents opened by BitBtnFile1 … BitBtnFile3.
+    // The documents opened by BitBtnFile1 … BitBtnFile3, and what their
+    // windows are called in Thai.
     static QStringList documentNames();
+    static QStringList documentTitles();
 
     QToolButton *documentButton(int index) const { return m_documentButtons.at(index); }
     QToolButton *updateButton() const { return m_updateButton; }

@@ -3,6 +3,7 @@
 
 #include "Program.h"
 #include "platform/Memory.h"
+#include "platform/QtTranslation.h"
 #include "platform/SystemFolder.h"
 
 #include <QApplication>
@@ -14,6 +15,8 @@ int main(int argc, char *argv[])
     // The program finds its pictures and data beside itself, wherever it
     // was started from.
     platform::enterProgramFolder();
+    // Qt's own buttons and dialogs in Thai, before any window is made.
+    platform::installQtTranslations(QCoreApplication::applicationDirPath());
     shell::configureApplication(app);
     shell::Program program;
     program.start();

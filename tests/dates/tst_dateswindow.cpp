@@ -198,6 +198,7 @@ private slots:
         auto *preview = window.findChild<report::PreviewWindow *>(u"DatesPreview"_s);
         QVERIFY(preview && preview->isVisible() && preview->page());
         QCOMPARE(preview->page()->caption(u"Month"_s), u"เดือนกรกฎาคม พ.ศ. 2568"_s);
+        QCOMPARE(preview->suggestedPdfName(), u"วันที่ใช้ได้.pdf"_s);
         preview->close();
 
         // A range past the data's end: the message names the span, the days

@@ -62,6 +62,7 @@ expected=(
     ./usr/lib/zuvuruv/HOROSCOPE.INI
     ./usr/lib/zuvuruv/logo.bmp
     ./usr/lib/zuvuruv/Auspice_Version.txt
+    ./usr/lib/zuvuruv/qtbase_th.qm
 )
 for size in 16 32 48 64 128 256; do
     expected+=(./usr/share/icons/hicolor/${size}x${size}/apps/$app.png)

@@ -42,17 +42,19 @@ private slots:
     {
         QTest::addColumn<int>("button");
         QTest::addColumn<QString>("file");
-        QTest::newRow("version history") << 0 << u"Auspice_Version.txt"_s;
-        QTest::newRow("ceremony") << 1 << u"Ceremony.txt"_s;
-        QTest::newRow("companion") << 2 << u"Tovane_Version.txt"_s;
+        QTest::addColumn<QString>("title");
+        QTest::newRow("version history") << 0 << u"Auspice_Version.txt"_s << u"ประวัติรุ่นของโปรแกรม Zuvuruv"_s;
+        QTest::newRow("ceremony") << 1 << u"Ceremony.txt"_s << u"พิธีเสริมมงคล และพิธีล้างปรับสภาพ"_s;
+        QTest::newRow("companion") << 2 << u"Tovane_Version.txt"_s << u"ประวัติรุ่นของโปรแกรม TOVANE"_s;
     }
 
-    // A document opens in the viewer with its Thai text decoded; a missing
-    // one gives "Falled to execute" and names the file.
+    // A document opens in the viewer with its Thai text decoded, under a
+    // Thai title; a missing one gives "Falled to execute" and names the file.
     void documentButtons()
     {
         QFETCH(int, button);
         QFETCH(QString, file);
+        QFETCH(QString, title);
         ProgramFolderFixture fx;
         shell::ExtraTab tab;
         tab.show();
@@ -71,6 +73,7 @@ private slots:
         QVERIFY(viewer);
         QVERIFY(viewer->isVisible());
         QCOMPARE(viewer->text(), u"พิธีเสริมมงคล\nline 2"_s);
+        QCOMPARE(viewer->windowTitle(), u"%1 (%2)"_s.arg(title, file.toLower()));
 
         // A second click raises the same window; Escape closes it, and the
         // next click opens it anew.
