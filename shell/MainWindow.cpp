@@ -205,9 +205,10 @@ void MainWindow::runStartUpSteps(StartUpFailures &failures)
     m_marriageTab->rightsNotice()->setText(m_auspiceTab->rightsNotice()->text());
     m_coinTab->rightsNotice()->setText(m_auspiceTab->rightsNotice()->text());
 
-    // 8: without the calendar index the program cannot work.
+    // 8: without the calendar index the program cannot work. The box says
+    // which file it looked for and in which folders.
     if (!m_calendar.ReadCalendarIndex()) {
-        endForGood(cannotWorkMessage());
+        endForGood(damagedIndexMessage(calendar::CalendarData::indexNotFound().thai(), QString()));
         return;
     }
     // 9: nor with a damaged index, or one that gives no years: every tab

@@ -148,7 +148,15 @@ private slots:
         QSignalSpy closed(&w, &shell::MainWindow::closed);
         w.show();
         w.FormActivate();
-        QCOMPARE(fx.errors, QStringList{u"โปรแกรมไม่สามารถทำงานได้"_s});
+        // The box keeps its first line and says which file it looked for,
+        // where, and where to restore it.
+        QCOMPARE(fx.errors.size(), 1);
+        const QStringList lines = fx.errors.first().split(u'\n');
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0], u"โปรแกรมไม่สามารถทำงานได้"_s);
+        QCOMPARE(lines[1], u"ไม่พบแฟ้มดัชนีปฏิทิน \"HOROSCOPE.INI\" ในโฟลเดอร์ %1 หรือ %2"_s.arg(
+                               QDir::toNativeSeparators(fx.program()), QDir::toNativeSeparators(fx.system())));
+        QCOMPARE(lines[2], shell::MainWindow::restoreMessage(u"\"HOROSCOPE.INI\""_s, fx.program()));
         QCOMPARE(closed.count(), 1);
         QVERIFY(!w.isVisible());
         QCOMPARE(w.exitCode(), 1);
