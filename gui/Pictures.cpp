@@ -5,6 +5,7 @@
 
 #include "common/ProgramInfo.h"
 #include "platform/SystemFolder.h"
+#include "report/PictureFile.h"
 
 #include <QLabel>
 
@@ -18,21 +19,32 @@ PictureError::PictureError(const QString &fileName)
 {
 }
 
+PictureError::PictureError(const QString &fileName, const QString &damage)
+    : common::Error(common::damagedPictureMessage(fileName, damage))
+    , m_fileName(fileName)
+{
+}
+
 QPixmap loadPicture(const QString &name)
 {
     const QString path = platform::findProgramFile(name);
-    QPixmap pixmap;
-    if (path.isEmpty() || !pixmap.load(path))
+    if (path.isEmpty())
         throw PictureError(name);
-    return pixmap;
+    const report::PictureRead read = report::readWholePicture(path);
+    if (!read.ok())
+        throw PictureError(name, read.fault);
+    return QPixmap::fromImage(read.image);
 }
 
 QIcon glyphIcon(const QString &name, std::optional<QStyle::StandardPixmap> fallback)
 {
-    QPixmap pixmap;
     const QString path = platform::findProgramFile(name);
-    if (!path.isEmpty() && pixmap.load(path))
-        return QIcon(pixmap);
+    if (!path.isEmpty()) {
+        // A damaged glyph is as good as none: never half a picture.
+        const report::PictureRead read = report::readWholePicture(path);
+        if (read.ok())
+            return QIcon(QPixmap::fromImage(read.image));
+    }
     // The style's icon is looked up only when needed: it costs a file read.
     return fallback ? QApplication::style()->standardIcon(*fallback) : QIcon();
 }

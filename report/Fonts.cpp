@@ -1,7 +1,11 @@
 #include "Fonts.h"
 
+#include "Page.h"
+
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QHash>
+#include <QMutex>
 #include <QStringList>
 
 #include <mutex>
@@ -104,6 +108,118 @@ QFont reportFont(const QString &family, qreal pointSize, bool bold, bool underli
     if (found->stretch != 100)
         font.setStretch(found->stretch);
     return font;
+}
+
+namespace {
+
+// Which characters the fonts drawing a report font have a glyph for, asked
+// once per font and character.
+class Coverage
+{
+public:
+    static Coverage &instance()
+    {
+        static Coverage coverage;
+        return coverage;
+    }
+
+    bool covers(const QString &family, bool bold, char32_t c)
+    {
+        const QMutexLocker lock(&m_mutex);
+        const QString key = family + (bold ? u"|b|"_s : u"|r|"_s) + QString::number(c);
+        const auto found = m_known.constFind(key);
+        if (found != m_known.constEnd())
+            return *found;
+        // The metrics answer for the font and the fonts Qt falls back on
+        // for the character: what a painter draws it with.
+        const QFontMetricsF metrics(reportFont(family, 12, bold));
+        const bool covered = metrics.inFontUcs4(c);
+        m_known.insert(key, covered);
+        return covered;
+    }
+
+private:
+    QMutex m_mutex;
+    QHash<QString, bool> m_known;
+};
+
+bool isThai(char32_t c)
+{
+    return c >= 0x0E00 && c <= 0x0E7F;
+}
+
+bool needsGlyph(char32_t c)
+{
+    return !QChar::isSpace(c) && QChar::category(c) != QChar::Other_Control
+           && QChar::category(c) != QChar::Other_Format;
+}
+
+QString uncoveredMessage(const QString &family, char32_t c)
+{
+    const QString character = QString::fromUcs4(&c, 1);
+    const QString package = fontPackage(family);
+    return (isThai(c) ? u"ไม่มีแบบอักษรภาษาไทยสำหรับพิมพ์รายงาน"_s : u"ไม่มีแบบอักษรสำหรับพิมพ์รายงาน"_s)
+           + u": แบบอักษร \"%1\" ไม่มีตัวอักษร \"%2\" (U+%3) จึงไม่ได้พิมพ์หรือบันทึกรายงาน"
+             " กรุณาติดตั้งแพ็กเกจแบบอักษร %4 (No usable font for the report: the font \"%1\" has no glyph for"
+             " \"%2\" (U+%3), so nothing was printed or written; install the font package %4)"_s.arg(
+                 family, character, QString::number(c, 16).toUpper().rightJustified(4, u'0'), package);
+}
+
+// The text's Thai characters or its others: a missing Thai font is named
+// as such even when the digits before them are missing too.
+std::optional<QString> checkText(const QString &family, bool bold, const QString &text, bool thai)
+{
+    for (const char32_t c : text.toUcs4()) {
+        if (isThai(c) == thai && needsGlyph(c) && !Coverage::instance().covers(family, bold, c))
+            return uncoveredMessage(family, c);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QString fontPackage(const QString &family)
+{
+    if (family.compare(u"Verdana"_s, Qt::CaseInsensitive) == 0)
+        return u"fonts-dejavu-core"_s;
+    return u"fonts-thai-tlwg"_s;
+}
+
+std::optional<QString> checkFontsCover(const Page &page)
+{
+    for (const bool thai : {true, false}) {
+        for (const Item &item : page.items()) {
+            if (item.kind != ItemKind::Text || !item.visible)
+                continue;
+            if (auto uncovered = checkText(item.fontFamily, item.bold, item.caption, thai))
+                return uncovered;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> checkReportFonts()
+{
+    // Every Thai letter, vowel, tone mark and digit, and the Latin digits
+    // and letters of the dates and the stars.
+    static const QString thai = [] {
+        QString text;
+        for (char16_t c = 0x0E01; c <= 0x0E3A; ++c)
+            text += QChar(c);
+        for (char16_t c = 0x0E3F; c <= 0x0E5B; ++c)
+            text += QChar(c);
+        return text;
+    }();
+    static const QString latin = u"0123456789.:-() ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"_s;
+    for (const bool bold : {false, true}) {
+        if (auto uncovered = checkText(u"CordiaUPC"_s, bold, thai, true))
+            return uncovered;
+    }
+    for (const bool bold : {false, true}) {
+        if (auto uncovered = checkText(u"CordiaUPC"_s, bold, latin, false))
+            return uncovered;
+    }
+    return checkText(u"Verdana"_s, false, latin, false);
 }
 
 } // namespace report

@@ -11,6 +11,7 @@
 #include "gui/Pictures.h"
 #include "marriage/MarriageTab.h"
 #include "platform/SystemFolder.h"
+#include "report/Fonts.h"
 #include "report/Printing.h"
 
 #include <QApplication>
@@ -228,6 +229,14 @@ void MainWindow::runStartUpSteps(StartUpFailures &failures)
         endForGood(damagedIndexMessage(damage, platform::searchDataFile(calendar::CalendarData::indexFileName())));
         return;
     }
+
+    // Without a font for the reports' Thai text every page would print as
+    // boxes: said once here (the answer is kept for the pages), and every
+    // output refuses such a page again.
+    failures.run([] {
+        if (const auto uncovered = report::checkReportFonts())
+            throw common::Error(*uncovered);
+    });
 
     // 7, 10–17: each tab's first values. A step that needs a picture which
     // cannot be loaded is reported; every other step still runs, so that
