@@ -126,21 +126,28 @@ public:
     bool covers(const QString &family, bool bold, char32_t c)
     {
         const QMutexLocker lock(&m_mutex);
-        const QString key = family + (bold ? u"|b|"_s : u"|r|"_s) + QString::number(c);
-        const auto found = m_known.constFind(key);
-        if (found != m_known.constEnd())
+        const QString font = family + (bold ? u"|b"_s : u"|r"_s);
+        Font &known = m_fonts[font];
+        const auto found = known.characters.constFind(c);
+        if (found != known.characters.constEnd())
             return *found;
         // The metrics answer for the font and the fonts Qt falls back on
         // for the character: what a painter draws it with.
-        const QFontMetricsF metrics(reportFont(family, 12, bold));
-        const bool covered = metrics.inFontUcs4(c);
-        m_known.insert(key, covered);
+        if (!known.metrics)
+            known.metrics.emplace(reportFont(family, 12, bold));
+        const bool covered = known.metrics->inFontUcs4(c);
+        known.characters.insert(c, covered);
         return covered;
     }
 
 private:
+    struct Font
+    {
+        std::optional<QFontMetricsF> metrics;
+        QHash<char32_t, bool> characters;
+    };
     QMutex m_mutex;
-    QHash<QString, bool> m_known;
+    QHash<QString, Font> m_fonts;
 };
 
 bool isThai(char32_t c)
@@ -201,7 +208,7 @@ std::optional<QString> checkFontsCover(const Page &page)
 std::optional<QString> checkReportFonts()
 {
     // Every Thai letter, vowel, tone mark and digit, and the Latin digits
-    // and letters of the dates and the stars.
+    // and letters of the dates.
     static const QString thai = [] {
         QString text;
         for (char16_t c = 0x0E01; c <= 0x0E3A; ++c)
@@ -211,15 +218,12 @@ std::optional<QString> checkReportFonts()
         return text;
     }();
     static const QString latin = u"0123456789.:-() ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"_s;
-    for (const bool bold : {false, true}) {
-        if (auto uncovered = checkText(u"CordiaUPC"_s, bold, thai, true))
-            return uncovered;
-    }
-    for (const bool bold : {false, true}) {
-        if (auto uncovered = checkText(u"CordiaUPC"_s, bold, latin, false))
-            return uncovered;
-    }
-    return checkText(u"Verdana"_s, false, latin, false);
+    // The regular weight only: its bold comes from the same package, and
+    // loading more fonts here would slow every start; each page checks its
+    // own fonts before it goes out.
+    if (auto uncovered = checkText(u"CordiaUPC"_s, false, thai, true))
+        return uncovered;
+    return checkText(u"CordiaUPC"_s, false, latin, false);
 }
 
 } // namespace report

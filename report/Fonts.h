@@ -31,8 +31,8 @@ QFont reportFont(const QString &family, qreal pointSize, bool bold = false,
 // been asked about.
 std::optional<QString> checkFontsCover(const Page &page);
 
-// The same for the report fonts and the Thai letters, digits and marks any
-// page may draw: the program's check at its start.
+// The same for the Thai report font and every Thai letter, mark and digit
+// and the Latin digits and letters: the program's check at its start.
 std::optional<QString> checkReportFonts();
 
 // The font package that supplies a report font (Debian's names).
