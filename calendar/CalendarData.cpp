@@ -113,14 +113,25 @@ CalendarDay ReadCalendarDay(const QString &line)
 bool CalendarData::ReadCalendarIndex()
 {
     MemoHoroscopeINI.clear();
+    m_indexError.reset();
     const QString path = platform::searchDataFile(indexFileName());
     if (path.isEmpty())
         return false;
-    const auto lines = platform::readTextLines(path);
-    if (!lines)
-        return false;
-    MemoHoroscopeINI = *lines;
+    const auto read = platform::readWholeFile(path, platform::kDataFileLimit);
+    if (const auto *why = std::get_if<platform::ReadFailure>(&read)) {
+        m_indexError = CalendarError(CalendarFault::IndexUnreadable, QDir::toNativeSeparators(path), *why);
+        return true;
+    }
+    MemoHoroscopeINI = platform::decodeLines(std::get<QByteArray>(read));
     return true;
+}
+
+CalendarError CalendarData::indexNotFound()
+{
+    QStringList folders;
+    for (const QString &folder : platform::dataFileFolders(indexFileName()))
+        folders << QDir::toNativeSeparators(folder);
+    return CalendarError(CalendarFault::IndexNotFound, indexFileName(), 0, folders.join(u'\n'));
 }
 
 std::pair<qsizetype, qsizetype> CalendarData::sectionEntries() const
@@ -206,6 +217,8 @@ const std::vector<CalendarData::IndexEntry> &CalendarData::indexEntries() const
 
 std::optional<CalendarError> CalendarData::CheckCalendarIndex() const
 {
+    if (m_indexError)
+        return m_indexError;
     const std::vector<IndexEntry> &entries = indexEntries();
     for (const IndexEntry &entry : entries) {
         if (entry.error)
@@ -219,6 +232,8 @@ std::optional<CalendarError> CalendarData::CheckCalendarIndex() const
 
 QString CalendarData::FindCalendarFileForYear(int year) const
 {
+    if (m_indexError)
+        throw *m_indexError;
     QString name;
     for (const IndexEntry &entry : indexEntries()) {
         if (entry.error)
@@ -246,19 +261,86 @@ QString CalendarData::LoadCalendarFile(const QString &name, const LoadInteractio
 
     if (ui.beginBusy)
         ui.beginBusy();
-    auto bytes = platform::readFileBytes(path);
+    auto read = platform::readWholeFile(path, platform::kDataFileLimit);
     if (ui.endBusy)
         ui.endBusy();
+    auto *bytes = std::get_if<QByteArray>(&read);
     if (!bytes) {
-        // Found but unreadable: keep what was loaded before.
+        // No calendar file at all (/dev/zero, a folder, a file of gigabytes)
+        // is damaged data; one found but not readable now keeps what was
+        // loaded before.
+        const auto &why = std::get<platform::ReadFailure>(read);
+        if (why.kind == platform::ReadFailure::Kind::NotAFile || why.kind == platform::ReadFailure::Kind::TooLarge)
+            throw CalendarError(CalendarFault::FileUnreadable, QDir::toNativeSeparators(path), why);
         return QString();
     }
     ++m_filesRead;
-    listboxcalendar = CalendarLines::fromBytes(std::move(*bytes));
+    CalendarLines lines = CalendarLines::fromBytes(std::move(*bytes));
+    if (auto damaged = checkYearsHeld(name, path, lines))
+        throw *damaged;
+    listboxcalendar = std::move(lines);
     LabelCurrentDataCalendar = path;
     m_loadedName = name;
     m_loadedPath = path;
     return path;
+}
+
+namespace {
+
+// Columns 1–10 of a day line are a date: "2569 12 04" (the header and a
+// line cut inside its date are not).
+bool holdsDate(QByteArrayView line)
+{
+    if (line.size() < 10 || line[4] != ' ' || line[7] != ' ')
+        return false;
+    for (int k : {0, 1, 2, 3, 5, 6, 8, 9}) {
+        if (line[k] < '0' || line[k] > '9')
+            return false;
+    }
+    return true;
+}
+
+QByteArray dayKey(int year, const char *monthAndDay)
+{
+    return QByteArray::number(year).rightJustified(4, '0') + monthAndDay;
+}
+
+} // namespace
+
+std::optional<CalendarError> CalendarData::checkYearsHeld(const QString &name, const QString &path,
+                                                          const CalendarLines &lines) const
+{
+    // The years of every sound entry that names the file.
+    int first = 0;
+    int last = 0;
+    for (const IndexEntry &entry : indexEntries()) {
+        if (entry.error || entry.name.compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        first = first == 0 ? entry.first : qMin(first, entry.first);
+        last = qMax(last, entry.last);
+    }
+    if (first == 0)
+        return std::nullopt;
+    const QByteArray firstKey = dayKey(first, " 01 01");
+    const QByteArray lastKey = dayKey(last, " 12 31");
+    const QString file = fileNameOf(QDir::fromNativeSeparators(path));
+    const auto columns = [&lines](qsizetype i) { return QString::fromLatin1(lines.leftBytes(i, 10)); };
+
+    qsizetype firstDay = 0;
+    while (firstDay < lines.size() && !holdsDate(lines.bytesAt(firstDay)))
+        ++firstDay;
+    if (firstDay == lines.size())
+        return CalendarError(CalendarFault::FileEndsEarly, file, 0, QString(), QString::fromLatin1(lastKey));
+    if (lines.leftBytes(firstDay, 10) != QByteArrayView(firstKey))
+        return CalendarError(CalendarFault::FileStartsLate, file, firstDay + 1, columns(firstDay),
+                             QString::fromLatin1(firstKey));
+    qsizetype lastDay = lines.size() - 1;
+    while (!holdsDate(lines.bytesAt(lastDay)))
+        --lastDay;
+    if (lines.leftBytes(lastDay, 10) != QByteArrayView(lastKey))
+        return CalendarError(CalendarFault::FileEndsEarly, file, lastDay + 1, columns(lastDay),
+                             QString::fromLatin1(lastKey));
+    return std::nullopt;
 }
 
 CalendarDay CalendarData::ReadCalendarDayAt(qsizetype index) const

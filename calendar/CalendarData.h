@@ -22,6 +22,14 @@
 // 1–4 and 9–12 (cut short, or "2467    25"), or that names no file; a day
 // line cut short before column 25, or whose stem is not two digits 01–10 or
 // whose branch is not two digits 01–12 ("9999", " 1 1", "+1+1").
+//
+// A calendar file holds every day of the years its index entries give it:
+// its first day line is 1 January of the first year and its last day line
+// 31 December of the last year. A file cut short (at a line end, so that
+// every line left reads well) or missing its first days is damaged, named
+// with the first or last day it holds, when it is loaded. So is an index or
+// calendar file that is not a regular file or larger than any such file
+// (platform::kDataFileLimit): it is never read into memory.
 
 #include "CalendarError.h"
 #include "CalendarLines.h"
@@ -72,8 +80,15 @@ public:
     QString LabelCurrentDataCalendar = QStringLiteral("LabelCurrentDataCalendar");
 
     // Looks for "HOROSCOPE.INI" in the current directory, then the system
-    // folder, and keeps its lines. False when it is found nowhere.
+    // folder, and keeps its lines. False when it is found nowhere
+    // (indexNotFound() says where it was looked for). An index found but
+    // not readable as a file keeps no lines, and CheckCalendarIndex names
+    // it.
     bool ReadCalendarIndex();
+
+    // The index is in none of the folders it is looked for in: the error
+    // names them.
+    static CalendarError indexNotFound();
 
     // The first and last year of the calendar data, as texts.
     void ReadCalendarYearRange(QString &firstYear, QString &lastYear) const;
@@ -97,6 +112,9 @@ public:
     // directory, the system folder), asking for the data disk while it is
     // missing. Returns the path loaded, or the empty text when the user gave
     // up (the lines kept from before stay). The same path is not read twice.
+    // A file that is not a regular file, is too large, or does not hold
+    // every day of the years the index gives it throws its CalendarError
+    // (the lines kept from before stay).
     QString LoadCalendarFile(const QString &name, const LoadInteraction &ui);
 
     // The day line at that index of the loaded file; a damaged line (a line
@@ -127,7 +145,15 @@ private:
     };
     const std::vector<IndexEntry> &indexEntries() const;
 
+    // Nothing when the lines of the calendar file `name` begin on 1 January
+    // of the first year the index gives the file and end on 31 December of
+    // its last; else the error naming the day found. A name the index does
+    // not list is not checked.
+    std::optional<CalendarError> checkYearsHeld(const QString &name, const QString &path,
+                                                const CalendarLines &lines) const;
+
     int m_filesRead = 0;
+    std::optional<CalendarError> m_indexError;
     mutable std::vector<IndexEntry> m_entries;
     mutable QStringList m_entriesOf;
     mutable bool m_entriesRead = false;

@@ -1,5 +1,9 @@
 #include "CalendarError.h"
 
+#include "zodiac/ZodiacVocabulary.h"
+
+#include <QDate>
+
 using namespace Qt::StringLiterals;
 
 namespace calendar {
@@ -43,6 +47,11 @@ QString thaiReason(CalendarFault fault, const QString &found)
     case CalendarFault::BranchOutOfRange:
         return u"ราศีล่าง \"%1\" ไม่อยู่ในช่วง 01–12"_s.arg(shown(found));
     case CalendarFault::IndexListsNoYears:
+    case CalendarFault::IndexUnreadable:
+    case CalendarFault::IndexNotFound:
+    case CalendarFault::FileUnreadable:
+    case CalendarFault::FileStartsLate:
+    case CalendarFault::FileEndsEarly:
         break;
     }
     return QString();
@@ -67,13 +76,117 @@ QString englishReason(CalendarFault fault, const QString &found)
     case CalendarFault::BranchOutOfRange:
         return u"the branch \"%1\" is not one of 01–12"_s.arg(shown(found));
     case CalendarFault::IndexListsNoYears:
+    case CalendarFault::IndexUnreadable:
+    case CalendarFault::IndexNotFound:
+    case CalendarFault::FileUnreadable:
+    case CalendarFault::FileStartsLate:
+    case CalendarFault::FileEndsEarly:
         break;
     }
     return QString();
 }
 
-QString thaiText(CalendarFault fault, const QString &file, qsizetype line, const QString &found)
+// A day as the date columns of a day line give it ("2569 12 04"), with the
+// Buddhist year: "4 ธันวาคม 2569" and "4 December 2569 B.E."; the columns
+// as they stand when they are no date.
+QDate dayOf(const QString &columns)
 {
+    if (columns.size() != 10 || columns[4] != u' ' || columns[7] != u' ')
+        return QDate();
+    bool ok[3] = {};
+    const int year = columns.left(4).toInt(&ok[0]);
+    const int month = columns.mid(5, 2).toInt(&ok[1]);
+    const int day = columns.mid(8, 2).toInt(&ok[2]);
+    if (!ok[0] || !ok[1] || !ok[2])
+        return QDate();
+    return QDate(year - 543, month, day);
+}
+
+QString thaiDay(const QString &columns)
+{
+    const QDate date = dayOf(columns);
+    if (!date.isValid())
+        return u"\"%1\""_s.arg(shown(columns));
+    return u"%1 %2 %3"_s.arg(date.day()).arg(zodiac::MonthNames().value(date.month() - 1)).arg(date.year() + 543);
+}
+
+QString englishDay(const QString &columns)
+{
+    static const char *const months[] = {"January", "February", "March",     "April",   "May",      "June",
+                                         "July",    "August",   "September", "October", "November", "December"};
+    const QDate date = dayOf(columns);
+    if (!date.isValid())
+        return u"\"%1\""_s.arg(shown(columns));
+    return u"%1 %2 %3 B.E."_s.arg(date.day()).arg(QLatin1StringView(months[date.month() - 1])).arg(date.year() + 543);
+}
+
+// The texts of the faults of a file as a whole.
+QString wholeFileThai(CalendarFault fault, const QString &file, qsizetype line, const QString &found,
+                      const QString &expected, const QString &why)
+{
+    switch (fault) {
+    case CalendarFault::IndexUnreadable:
+        return u"แฟ้มดัชนีปฏิทิน \"%1\" ใช้ไม่ได้: %2"_s.arg(file, why);
+    case CalendarFault::IndexNotFound:
+        return u"ไม่พบแฟ้มดัชนีปฏิทิน \"%1\" ในโฟลเดอร์ %2"_s.arg(file, found.split(u'\n').join(u" หรือ "_s));
+    case CalendarFault::FileUnreadable:
+        return u"แฟ้มปฏิทิน \"%1\" ใช้ไม่ได้: %2"_s.arg(file, why);
+    case CalendarFault::FileStartsLate:
+        return u"แฟ้มปฏิทิน \"%1\" ขาดข้อมูลตอนต้น: วันแรกในแฟ้มคือ %2 (บรรทัดที่ %3) แต่ดัชนีปฏิทิน"
+               " HOROSCOPE.INI ระบุว่าแฟ้มนี้เริ่มที่ %4"_s.arg(file, thaiDay(found), QString::number(line),
+                                                                  thaiDay(expected));
+    case CalendarFault::FileEndsEarly:
+        if (found.isEmpty())
+            return u"แฟ้มปฏิทิน \"%1\" ถูกตัดสั้น: ไม่มีบรรทัดของวันเลย แต่ดัชนีปฏิทิน HOROSCOPE.INI"
+                   " ระบุว่าแฟ้มนี้มีข้อมูลถึง %2"_s.arg(file, thaiDay(expected));
+        return u"แฟ้มปฏิทิน \"%1\" ถูกตัดสั้น: วันสุดท้ายในแฟ้มคือ %2 (บรรทัดที่ %3) แต่ดัชนีปฏิทิน"
+               " HOROSCOPE.INI ระบุว่าแฟ้มนี้มีข้อมูลถึง %4"_s.arg(file, thaiDay(found), QString::number(line),
+                                                                   thaiDay(expected));
+    default:
+        break;
+    }
+    return QString();
+}
+
+QString wholeFileEnglish(CalendarFault fault, const QString &file, qsizetype line, const QString &found,
+                         const QString &expected, const QString &why)
+{
+    switch (fault) {
+    case CalendarFault::IndexUnreadable:
+        return u"the calendar index %1 cannot be used: %2"_s.arg(file, why);
+    case CalendarFault::IndexNotFound:
+        return u"the calendar index %1 is in none of the folders %2"_s.arg(file, found.split(u'\n').join(u", "_s));
+    case CalendarFault::FileUnreadable:
+        return u"the calendar file %1 cannot be used: %2"_s.arg(file, why);
+    case CalendarFault::FileStartsLate:
+        return u"the calendar file %1 lacks its first days: its first day is %2 (line %3), but the calendar index"
+               " HOROSCOPE.INI says it begins on %4"_s.arg(file, englishDay(found), QString::number(line),
+                                                          englishDay(expected));
+    case CalendarFault::FileEndsEarly:
+        if (found.isEmpty())
+            return u"the calendar file %1 is cut short: it holds no day line, but the calendar index HOROSCOPE.INI"
+                   " says it holds the days to %2"_s.arg(file, englishDay(expected));
+        return u"the calendar file %1 is cut short: its last day is %2 (line %3), but the calendar index"
+               " HOROSCOPE.INI says it holds the days to %4"_s.arg(file, englishDay(found), QString::number(line),
+                                                                  englishDay(expected));
+    default:
+        break;
+    }
+    return QString();
+}
+
+bool isWholeFileFault(CalendarFault fault)
+{
+    return fault == CalendarFault::IndexUnreadable || fault == CalendarFault::IndexNotFound
+           || fault == CalendarFault::FileUnreadable || fault == CalendarFault::FileStartsLate
+           || fault == CalendarFault::FileEndsEarly;
+}
+
+QString thaiText(CalendarFault fault, const QString &file, qsizetype line, const QString &found,
+                 const QString &expected, const QString &why)
+{
+    if (isWholeFileFault(fault))
+        return wholeFileThai(fault, file, line, found, expected, why);
     if (fault == CalendarFault::IndexListsNoYears)
         return u"แฟ้มดัชนีปฏิทิน \"%1\" ไม่มีรายการปีของข้อมูลปฏิทิน: ส่วน [DATA CALENDAR] ต้องมีอย่างน้อยหนึ่งบรรทัด"
                "ที่ระบุปี พ.ศ. แรก ปี พ.ศ. สุดท้าย และชื่อแฟ้มปฏิทิน"_s.arg(file);
@@ -90,12 +203,22 @@ QString thaiText(CalendarFault fault, const QString &file, qsizetype line, const
 
 } // namespace
 
-CalendarError::CalendarError(CalendarFault fault, QString file, qsizetype line, QString found)
-    : common::Error(thaiText(fault, file, line, found))
+CalendarError::CalendarError(CalendarFault fault, QString file, qsizetype line, QString found, QString expected)
+    : common::Error(thaiText(fault, file, line, found, expected, QString()))
     , m_fault(fault)
     , m_file(std::move(file))
     , m_line(line)
     , m_found(std::move(found))
+    , m_expected(std::move(expected))
+{
+}
+
+CalendarError::CalendarError(CalendarFault fault, QString file, const platform::ReadFailure &why)
+    : common::Error(thaiText(fault, file, 0, QString(), QString(), why.thai()))
+    , m_fault(fault)
+    , m_file(std::move(file))
+    , m_line(0)
+    , m_whyEnglish(why.english())
 {
 }
 
@@ -106,6 +229,8 @@ QString CalendarError::thai() const
 
 QString CalendarError::english() const
 {
+    if (isWholeFileFault(m_fault))
+        return wholeFileEnglish(m_fault, m_file, m_line, m_found, m_expected, m_whyEnglish);
     if (m_fault == CalendarFault::IndexListsNoYears)
         return u"the calendar index %1 lists no years: its section [DATA CALENDAR] must list at least one"
                " calendar file with its first and last Buddhist year"_s.arg(m_file);

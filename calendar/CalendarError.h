@@ -8,6 +8,7 @@
 // the error box.
 
 #include "common/Error.h"
+#include "platform/CodePageText.h"
 
 #include <QString>
 
@@ -32,6 +33,21 @@ enum class CalendarFault {
     // Two digits, but no stem 01–10 or branch 01–12.
     StemOutOfRange,
     BranchOutOfRange,
+    // The index was found but cannot be used as a file: not a regular file,
+    // larger than any index, or unreadable (the reader says which).
+    IndexUnreadable,
+    // The index is in none of the folders it is looked for in (found: the
+    // folders, one per line).
+    IndexNotFound,
+    // A calendar file that is no regular file or is larger than any
+    // calendar file (the reader says which).
+    FileUnreadable,
+    // A calendar file whose first day is not 1 January of the first year
+    // the index gives it, or whose last day is not 31 December of its last
+    // year (found: the date columns of that day, empty when the file holds
+    // no day; expected: the day the index promises).
+    FileStartsLate,
+    FileEndsEarly,
 };
 
 class CalendarError : public common::Error
@@ -39,7 +55,10 @@ class CalendarError : public common::Error
 public:
     // file: the file's name as shown; line: counted from 1 (0: the file as
     // a whole); found: the columns that are wrong, as they stand.
-    CalendarError(CalendarFault fault, QString file, qsizetype line, QString found = QString());
+    CalendarError(CalendarFault fault, QString file, qsizetype line, QString found = QString(),
+                  QString expected = QString());
+    // A file that could not be read whole (IndexUnreadable, FileUnreadable).
+    CalendarError(CalendarFault fault, QString file, const platform::ReadFailure &why);
 
     CalendarFault fault() const { return m_fault; }
     const QString &file() const { return m_file; }
@@ -56,6 +75,8 @@ private:
     QString m_file;
     qsizetype m_line;
     QString m_found;
+    QString m_expected;
+    QString m_whyEnglish;
 };
 
 } // namespace calendar

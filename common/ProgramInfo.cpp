@@ -46,4 +46,9 @@ QString missingPictureMessage(const QString &pictureName)
     return u"ไม่สามารถเปิดไฟล์ภาพ \"%1\" ได้ (Cannot open file \"%1\")"_s.arg(pictureName);
 }
 
+QString damagedPictureMessage(const QString &pictureName, const QString &cause)
+{
+    return u"ไฟล์ภาพ \"%1\" เสียหาย ใช้ไม่ได้ (The picture file \"%1\" is damaged: %2)"_s.arg(pictureName, cause);
+}
+
 } // namespace common

@@ -18,5 +18,8 @@ QString shortRightsNotice();   // the pages' footer: year and "สงวนล�
 
 // The message for a picture of the program's folder that cannot be loaded.
 QString missingPictureMessage(const QString &pictureName);
+// The message for a picture that is there but does not decode whole (cut
+// short, not a picture); cause in English, the decoder's or the system's.
+QString damagedPictureMessage(const QString &pictureName, const QString &cause);
 
 } // namespace common

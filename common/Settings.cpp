@@ -66,6 +66,9 @@ platform::WriteResult writeCurrentDirectory(const QString &folder)
 
 QString cannotWriteMessage(const platform::IniFile &file, const platform::WriteResult &result)
 {
+    if (file.path().isEmpty())
+        return u"ไม่มีโฟลเดอร์สำหรับเก็บการตั้งค่า เพราะไม่ได้กำหนดโฟลเดอร์บ้านของผู้ใช้ (HOME)"
+               " โปรแกรมจะทำงานต่อด้วยค่าเริ่มต้น (%1)"_s.arg(result.error());
     return u"ไม่สามารถบันทึกการตั้งค่าลงในไฟล์ \"%1\" ได้ โปรแกรมจะทำงานต่อด้วยค่าเริ่มต้น"
            " (Cannot write the settings file \"%1\": %2)"_s.arg(QDir::toNativeSeparators(file.path()),
                                                                 result.error());

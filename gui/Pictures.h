@@ -23,14 +23,18 @@ namespace gui {
 class PictureError : public common::Error
 {
 public:
+    // A picture that is not there.
     explicit PictureError(const QString &fileName);
+    // A picture that is there but does not decode whole.
+    PictureError(const QString &fileName, const QString &damage);
     const QString &fileName() const noexcept { return m_fileName; }
 
 private:
     QString m_fileName;
 };
 
-// Loads a picture; throws PictureError when it is missing or unreadable.
+// Loads a picture; throws PictureError when it is missing, or damaged: cut
+// short, not a picture (report::readWholePicture).
 QPixmap loadPicture(const QString &name);
 
 // A button glyph from the program's folder; the style's fallback icon (or

@@ -1,8 +1,18 @@
 #include "CodePageText.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+using namespace Qt::StringLiterals;
 
 namespace platform {
 
@@ -68,20 +78,131 @@ QStringList decodeLines(const QByteArray &bytes)
     return splitLinesOf(decodeThai(bytes), QLatin1Char('\n'), QLatin1Char('\r'));
 }
 
-std::optional<QByteArray> readFileBytes(const QString &path)
+namespace {
+
+// A bound as a reader says it: "32 MB", or in bytes when it is no whole
+// number of megabytes.
+QString bound(qint64 limit, const QString &bytesWord)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
+    constexpr qint64 mb = 1024 * 1024;
+    if (limit >= mb && limit % mb == 0)
+        return QString::number(limit / mb) + u" MB"_s;
+    return QString::number(limit) + u' ' + bytesWord;
 }
 
-std::optional<QStringList> readTextLines(const QString &path)
+ReadFailure failure(ReadFailure::Kind kind, qint64 limit, QString cause = QString())
 {
-    const std::optional<QByteArray> bytes = readFileBytes(path);
+    return ReadFailure{kind, std::move(cause), limit};
+}
+
+} // namespace
+
+QString ReadFailure::thai() const
+{
+    switch (kind) {
+    case Kind::NotAFile:
+        return u"ไม่ใช่แฟ้มข้อมูลธรรมดา (เป็นโฟลเดอร์ อุปกรณ์ หรือท่อส่งข้อมูล)"_s;
+    case Kind::TooLarge:
+        return u"มีขนาดเกิน %1 ซึ่งใหญ่เกินกว่าแฟ้มชนิดนี้จะเป็นได้"_s.arg(bound(limit, u"ไบต์"_s));
+    case Kind::CannotOpen:
+        return u"เปิดแฟ้มไม่ได้: %1"_s.arg(cause);
+    case Kind::CannotRead:
+        return u"อ่านแฟ้มไม่ได้: %1"_s.arg(cause);
+    }
+    return QString();
+}
+
+QString ReadFailure::english() const
+{
+    switch (kind) {
+    case Kind::NotAFile:
+        return u"it is not a regular file (a folder, a device or a pipe)"_s;
+    case Kind::TooLarge:
+        return u"it is larger than %1, more than such a file can be"_s.arg(bound(limit, u"bytes"_s));
+    case Kind::CannotOpen:
+        return u"it cannot be opened: %1"_s.arg(cause);
+    case Kind::CannotRead:
+        return u"it cannot be read: %1"_s.arg(cause);
+    }
+    return QString();
+}
+
+std::variant<QByteArray, ReadFailure> readWholeFile(const QString &path, qint64 limit)
+{
+    using Kind = ReadFailure::Kind;
+#ifdef Q_OS_UNIX
+    // Opened without waiting (a pipe without a writer would block here) and
+    // looked at through the open file, so the file checked is the file read.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return failure(Kind::CannotOpen, limit, qt_error_string(errno));
+    struct Closer
+    {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return failure(Kind::CannotRead, limit, qt_error_string(errno));
+    if (!S_ISREG(st.st_mode))
+        return failure(Kind::NotAFile, limit);
+    if (st.st_size > limit)
+        return failure(Kind::TooLarge, limit);
+    // The size may change while the file is read (a file being written, a
+    // file of /proc that says 0): it is read to its end, never past the
+    // bound.
+    QByteArray bytes;
+    bytes.reserve(qsizetype(st.st_size) + 1);
+    constexpr qsizetype kChunk = 64 * 1024;
+    for (;;) {
+        const qsizetype at = bytes.size();
+        const qsizetype want = qsizetype(qMin<qint64>(kChunk, limit + 1 - at));
+        bytes.resize(at + want);
+        const ssize_t got = ::read(fd, bytes.data() + at, size_t(want));
+        if (got < 0) {
+            bytes.resize(at);
+            if (errno == EINTR)
+                continue;
+            return failure(Kind::CannotRead, limit, qt_error_string(errno));
+        }
+        bytes.resize(at + got);
+        if (got == 0)
+            break;
+        if (bytes.size() > limit)
+            return failure(Kind::TooLarge, limit);
+    }
+    return bytes;
+#else
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return failure(Kind::NotAFile, limit);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failure(Kind::CannotOpen, limit, file.errorString());
+    if (file.isSequential())
+        return failure(Kind::NotAFile, limit);
+    if (file.size() > limit)
+        return failure(Kind::TooLarge, limit);
+    QByteArray bytes = file.read(limit + 1);
+    if (file.error() != QFileDevice::NoError)
+        return failure(Kind::CannotRead, limit, file.errorString());
+    if (bytes.size() > limit)
+        return failure(Kind::TooLarge, limit);
+    return bytes;
+#endif
+}
+
+std::optional<QByteArray> readFileBytes(const QString &path, qint64 limit)
+{
+    auto read = readWholeFile(path, limit);
+    if (auto *bytes = std::get_if<QByteArray>(&read))
+        return std::move(*bytes);
+    return std::nullopt;
+}
+
+std::optional<QStringList> readTextLines(const QString &path, qint64 limit)
+{
+    const std::optional<QByteArray> bytes = readFileBytes(path, limit);
     if (!bytes)
         return std::nullopt;
     return decodeLines(*bytes);

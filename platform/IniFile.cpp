@@ -7,6 +7,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace platform {
@@ -79,6 +85,45 @@ std::optional<QByteArray> readAll(const QString &path)
     if (info.isDir())
         return std::nullopt;
     return readFileBytes(path);
+}
+
+// Makes the folder and every missing folder above it; the cause when one
+// of them cannot be made (a read-only parent, a file in the way).
+std::optional<QString> makeFolder(const QString &folder)
+{
+    if (QFileInfo(folder).isDir())
+        return std::nullopt;
+#ifdef Q_OS_UNIX
+    const QString parent = QFileInfo(folder).path();
+    if (parent != folder) {
+        if (auto cause = makeFolder(parent))
+            return cause;
+    }
+    if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0) {
+        const int error = errno;
+        // Made by another process meanwhile is as good as made here.
+        if (error != EEXIST || !QFileInfo(folder).isDir())
+            return u"Cannot create the folder %1: %2"_s.arg(QDir::toNativeSeparators(folder), qt_error_string(error));
+    }
+    return std::nullopt;
+#else
+    if (!QDir().mkpath(folder))
+        return u"Cannot create the folder %1"_s.arg(QDir::toNativeSeparators(folder));
+    return std::nullopt;
+#endif
+}
+
+// Why nothing can be written in the folder, when the system says so (no
+// permission, a read-only file system); nothing otherwise.
+std::optional<QString> folderNotWritable(const QString &folder)
+{
+#ifdef Q_OS_UNIX
+    if (::access(QFile::encodeName(folder).constData(), W_OK) != 0)
+        return u"The folder %1 cannot be written to: %2"_s.arg(QDir::toNativeSeparators(folder), qt_error_string(errno));
+#else
+    Q_UNUSED(folder);
+#endif
+    return std::nullopt;
 }
 
 bool holdsLineBreak(const QString &name)
@@ -209,13 +254,19 @@ WriteResult IniFile::writeStrings(const QList<Entry> &entries) const
         if (holdsLineBreak(entry.section) || holdsLineBreak(entry.key))
             return WriteResult::failure(u"A section or key name holds a line break"_s);
     }
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    // No settings folder (no home folder): nothing is written anywhere
+    // else in its place.
+    if (m_path.isEmpty())
+        return WriteResult::failure(noSystemFolderCause());
+    const QString folder = QFileInfo(m_path).absolutePath();
+    if (const auto cause = makeFolder(folder))
+        return WriteResult::failure(*cause);
     // Another process (a second copy of the program, the updater) may write
     // the same file: from the read to the rename it waits, so that neither
     // write is built on a file the other is replacing.
     const FileLock lock(m_path);
     if (!lock.locked())
-        return WriteResult::failure(lock.error());
+        return WriteResult::failure(folderNotWritable(folder).value_or(lock.error()));
     // A file that exists but cannot be read is never replaced: its other
     // keys would be lost.
     const std::optional<QByteArray> old = readAll(m_path);

@@ -9,7 +9,9 @@
 #include <QStandardPaths>
 
 #ifdef Q_OS_UNIX
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 using namespace Qt::StringLiterals;
@@ -105,6 +107,48 @@ std::optional<FileStamp> fileStamp(const QString &path)
 #endif
 }
 
+namespace {
+
+#ifdef Q_OS_UNIX
+// An environment variable that names an absolute folder, or nothing.
+QString absoluteFolderFrom(const char *variable)
+{
+    const QString value = qEnvironmentVariable(variable);
+    return !value.isEmpty() && QDir::isAbsolutePath(value) ? QDir::cleanPath(value) : QString();
+}
+
+// The user's home folder from the user database, when it is an existing
+// absolute folder other than the root.
+QString homeFromUserDatabase()
+{
+    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    QByteArray buffer(size > 0 ? qsizetype(size) : 16384, '\0');
+    struct passwd entry {};
+    struct passwd *found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), size_t(buffer.size()), &found) != 0 || !found
+        || !found->pw_dir)
+        return QString();
+    const QString home = QFile::decodeName(found->pw_dir);
+    if (!QDir::isAbsolutePath(home) || QDir::cleanPath(home) == u"/"_s || !QFileInfo(home).isDir())
+        return QString();
+    return QDir::cleanPath(home);
+}
+
+// $XDG_CONFIG_HOME, else $HOME/.config, else the home folder of the user
+// database's /.config; empty when none is known.
+QString configurationFolder()
+{
+    if (const QString xdg = absoluteFolderFrom("XDG_CONFIG_HOME"); !xdg.isEmpty())
+        return xdg;
+    QString home = absoluteFolderFrom("HOME");
+    if (home.isEmpty() || home == u"/"_s)
+        home = homeFromUserDatabase();
+    return home.isEmpty() ? QString() : home + u"/.config"_s;
+}
+#endif
+
+} // namespace
+
 QString systemFolder()
 {
     if (!overriddenFolder().isEmpty())
@@ -113,9 +157,19 @@ QString systemFolder()
     const QString windir = qEnvironmentVariable("WINDIR");
     if (!windir.isEmpty())
         return QDir::fromNativeSeparators(windir);
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u"/TOVANE"_s;
+#elif defined(Q_OS_UNIX)
+    const QString config = configurationFolder();
+    return config.isEmpty() ? QString() : config + u"/TOVANE"_s;
+#else
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u"/TOVANE"_s;
 #endif
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-           + u"/TOVANE"_s;
+}
+
+QString noSystemFolderCause()
+{
+    return u"No folder for the settings: neither XDG_CONFIG_HOME nor HOME names a folder, and the user has no"
+           " home folder"_s;
 }
 
 void setSystemFolder(const QString &path)
@@ -131,7 +185,8 @@ QString pathInFolder(const QString &folder, const QString &name)
 
 QString systemFilePath(const QString &name)
 {
-    return pathInFolder(systemFolder(), name);
+    const QString folder = systemFolder();
+    return folder.isEmpty() ? QString() : pathInFolder(folder, name);
 }
 
 QString findProgramFile(const QString &name)
@@ -145,15 +200,26 @@ QString findProgramFile(const QString &name)
     return index.find(QDir::currentPath(), name);
 }
 
+QStringList dataFileFolders(const QString &name)
+{
+    // The name as given (its folder part as written), then the current
+    // directory, then the system folder.
+    QStringList folders;
+    for (const QString &folder : {QFileInfo(name).absolutePath(), QDir::currentPath(), systemFolder()}) {
+        const QString absolute = folder.isEmpty() ? QString() : QDir::cleanPath(QDir(folder).absolutePath());
+        if (!absolute.isEmpty() && !folders.contains(absolute))
+            folders << absolute;
+    }
+    return folders;
+}
+
 QString searchDataFile(const QString &name)
 {
     if (name.isEmpty())
         return QString();
-    const QFileInfo given(name);
-    const QString fileName = given.fileName();
-    // The name as given (its folder part as written, its file name in any
-    // case), then the current directory, then the system folder.
-    for (const QString &folder : {given.path(), QDir::currentPath(), systemFolder()}) {
+    // The file name in any case, in each folder.
+    const QString fileName = QFileInfo(name).fileName();
+    for (const QString &folder : dataFileFolders(name)) {
         if (const QString found = findIgnoringCase(folder, fileName); !found.isEmpty())
             return QFileInfo(found).absoluteFilePath();
     }

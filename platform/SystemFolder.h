@@ -5,10 +5,14 @@
 //
 // On Linux and macOS it is the program family's own folder in the user's
 // configuration folder ($XDG_CONFIG_HOME/TOVANE, usually ~/.config/TOVANE);
-// on Windows the Windows folder. File names in it match without regard to
+// on Windows the Windows folder. Only an absolute folder counts: without
+// XDG_CONFIG_HOME and HOME the user's home folder comes from the user
+// database, and without one there is no system folder at all (never "/"
+// or the current directory in its place). File names in it match without regard to
 // letter case, so "TovaneAuspice.ini" and "tovaneauspice.ini" are one file.
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -27,7 +31,12 @@ struct FileStamp
 // file system; nothing when there is no such file or it is a folder.
 std::optional<FileStamp> fileStamp(const QString &path);
 
+// The system folder, or the empty text when there is none.
 QString systemFolder();
+
+// Why there is no system folder, in the system's manner of words (for a
+// failed write's cause).
+QString noSystemFolderCause();
 
 // Points the system folder elsewhere (tests); an empty path restores it.
 void setSystemFolder(const QString &path);
@@ -36,7 +45,7 @@ void setSystemFolder(const QString &path);
 // without regard to letter case, else the name as given in the folder.
 QString pathInFolder(const QString &folder, const QString &name);
 
-// The same in the system folder.
+// The same in the system folder; the empty text when there is none.
 QString systemFilePath(const QString &name);
 
 // A file that comes with the program (a picture, a document): the path of
@@ -50,6 +59,10 @@ QString findProgramFile(const QString &name);
 // current directory, then in the system folder. Names match without regard
 // to letter case. Returns the empty text when it is in none of them.
 QString searchDataFile(const QString &name);
+
+// The folders searchDataFile looks in for that name, in order, each once,
+// as absolute paths.
+QStringList dataFileFolders(const QString &name);
 
 // Makes the folder of the running program the current directory, so that
 // it finds its pictures and data wherever it was started from.

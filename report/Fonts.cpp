@@ -1,7 +1,11 @@
 #include "Fonts.h"
 
+#include "Page.h"
+
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QHash>
+#include <QMutex>
 #include <QStringList>
 
 #include <mutex>
@@ -104,6 +108,122 @@ QFont reportFont(const QString &family, qreal pointSize, bool bold, bool underli
     if (found->stretch != 100)
         font.setStretch(found->stretch);
     return font;
+}
+
+namespace {
+
+// Which characters the fonts drawing a report font have a glyph for, asked
+// once per font and character.
+class Coverage
+{
+public:
+    static Coverage &instance()
+    {
+        static Coverage coverage;
+        return coverage;
+    }
+
+    bool covers(const QString &family, bool bold, char32_t c)
+    {
+        const QMutexLocker lock(&m_mutex);
+        const QString font = family + (bold ? u"|b"_s : u"|r"_s);
+        Font &known = m_fonts[font];
+        const auto found = known.characters.constFind(c);
+        if (found != known.characters.constEnd())
+            return *found;
+        // The metrics answer for the font and the fonts Qt falls back on
+        // for the character: what a painter draws it with.
+        if (!known.metrics)
+            known.metrics.emplace(reportFont(family, 12, bold));
+        const bool covered = known.metrics->inFontUcs4(c);
+        known.characters.insert(c, covered);
+        return covered;
+    }
+
+private:
+    struct Font
+    {
+        std::optional<QFontMetricsF> metrics;
+        QHash<char32_t, bool> characters;
+    };
+    QMutex m_mutex;
+    QHash<QString, Font> m_fonts;
+};
+
+bool isThai(char32_t c)
+{
+    return c >= 0x0E00 && c <= 0x0E7F;
+}
+
+bool needsGlyph(char32_t c)
+{
+    return !QChar::isSpace(c) && QChar::category(c) != QChar::Other_Control
+           && QChar::category(c) != QChar::Other_Format;
+}
+
+QString uncoveredMessage(const QString &family, char32_t c)
+{
+    const QString character = QString::fromUcs4(&c, 1);
+    const QString package = fontPackage(family);
+    return (isThai(c) ? u"ไม่มีแบบอักษรภาษาไทยสำหรับพิมพ์รายงาน"_s : u"ไม่มีแบบอักษรสำหรับพิมพ์รายงาน"_s)
+           + u": แบบอักษร \"%1\" ไม่มีตัวอักษร \"%2\" (U+%3) จึงไม่ได้พิมพ์หรือบันทึกรายงาน"
+             " กรุณาติดตั้งแพ็กเกจแบบอักษร %4 (No usable font for the report: the font \"%1\" has no glyph for"
+             " \"%2\" (U+%3), so nothing was printed or written; install the font package %4)"_s.arg(
+                 family, character, QString::number(c, 16).toUpper().rightJustified(4, u'0'), package);
+}
+
+// The text's Thai characters or its others: a missing Thai font is named
+// as such even when the digits before them are missing too.
+std::optional<QString> checkText(const QString &family, bool bold, const QString &text, bool thai)
+{
+    for (const char32_t c : text.toUcs4()) {
+        if (isThai(c) == thai && needsGlyph(c) && !Coverage::instance().covers(family, bold, c))
+            return uncoveredMessage(family, c);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QString fontPackage(const QString &family)
+{
+    if (family.compare(u"Verdana"_s, Qt::CaseInsensitive) == 0)
+        return u"fonts-dejavu-core"_s;
+    return u"fonts-thai-tlwg"_s;
+}
+
+std::optional<QString> checkFontsCover(const Page &page)
+{
+    for (const bool thai : {true, false}) {
+        for (const Item &item : page.items()) {
+            if (item.kind != ItemKind::Text || !item.visible)
+                continue;
+            if (auto uncovered = checkText(item.fontFamily, item.bold, item.caption, thai))
+                return uncovered;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> checkReportFonts()
+{
+    // Every Thai letter, vowel, tone mark and digit, and the Latin digits
+    // and letters of the dates.
+    static const QString thai = [] {
+        QString text;
+        for (char16_t c = 0x0E01; c <= 0x0E3A; ++c)
+            text += QChar(c);
+        for (char16_t c = 0x0E3F; c <= 0x0E5B; ++c)
+            text += QChar(c);
+        return text;
+    }();
+    static const QString latin = u"0123456789.:-() ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"_s;
+    // The regular weight only: its bold comes from the same package, and
+    // loading more fonts here would slow every start; each page checks its
+    // own fonts before it goes out.
+    if (auto uncovered = checkText(u"CordiaUPC"_s, false, thai, true))
+        return uncovered;
+    return checkText(u"CordiaUPC"_s, false, latin, false);
 }
 
 } // namespace report

@@ -1,5 +1,6 @@
 #include "Output.h"
 
+#include "Fonts.h"
 #include "PageRenderer.h"
 #include "PictureSet.h"
 #include "common/ProgramInfo.h"
@@ -39,8 +40,11 @@ CheckedPage::CheckedPage(const Page &page, PictureSet pictures)
 std::variant<CheckedPage, QString> CheckedPage::check(const Page &page)
 {
     PictureSet pictures = PictureSet::load(page);
-    if (const auto missing = pictures.missing())
-        return common::missingPictureMessage(*missing);
+    if (const auto problem = pictures.problem())
+        return *problem;
+    // Without a font for its texts the page would come out as boxes.
+    if (auto uncovered = checkFontsCover(page))
+        return *uncovered;
     return CheckedPage(page, std::move(pictures));
 }
 

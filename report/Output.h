@@ -27,7 +27,9 @@ class CheckedPage
 {
 public:
     // The page with all its pictures loaded, or the message naming the
-    // first picture that cannot be loaded from the program's folder.
+    // first picture that cannot be loaded from the program's folder
+    // (missing or damaged), or the character of its texts that no
+    // installed font can draw (checkFontsCover).
     static std::variant<CheckedPage, QString> check(const Page &page);
 
     const Page &page() const { return m_page; }

@@ -1,6 +1,8 @@
 #include "PictureSet.h"
 
 #include "Page.h"
+#include "PictureFile.h"
+#include "common/ProgramInfo.h"
 #include "platform/SystemFolder.h"
 
 #include <QMutex>
@@ -20,8 +22,15 @@ public:
     }
 
     // The decoded picture of a file and, when every pixel has the same
-    // colour, that colour; a null image when it cannot be read.
-    std::pair<QImage, std::optional<QRgb>> decoded(const QString &path)
+    // colour, that colour; a null image and why when it is not there or
+    // does not decode whole.
+    struct Decoded
+    {
+        QImage image;
+        std::optional<QRgb> solid;
+        QString fault;
+    };
+    Decoded decoded(const QString &path)
     {
         const std::optional<platform::FileStamp> stamp = platform::fileStamp(path);
         if (!stamp)
@@ -29,16 +38,17 @@ public:
         const QMutexLocker lock(&m_mutex);
         auto found = m_decoded.find(path);
         if (found != m_decoded.end() && found->stamp == *stamp)
-            return {found->image, found->solid};
-        QImage image;
-        if (!image.load(path))
-            return {};
+            return {found->image, found->solid, QString()};
+        const PictureRead read = readWholePicture(path);
+        if (!read.ok())
+            return {QImage(), std::nullopt, read.fault};
+        const QImage image = read.image;
         // A changed file drops the scaled forms of its old picture.
         for (auto it = m_scaled.begin(); it != m_scaled.end();)
             it = it.key().first == path ? m_scaled.erase(it) : std::next(it);
         const std::optional<QRgb> solid = solidColour(image);
         m_decoded.insert(path, {*stamp, image, solid});
-        return {image, solid};
+        return {image, solid, QString()};
     }
 
     QImage scaled(const QString &path, const QImage &image, const QSize &size)
@@ -54,7 +64,7 @@ public:
     }
 
 private:
-    struct Decoded
+    struct Kept
     {
         platform::FileStamp stamp;
         QImage image;
@@ -75,7 +85,7 @@ private:
         return first;
     }
     QMutex m_mutex;
-    QHash<QString, Decoded> m_decoded;
+    QHash<QString, Kept> m_decoded;
     QHash<std::pair<QString, QSize>, QImage> m_scaled;
 };
 
@@ -88,13 +98,15 @@ PictureSet PictureSet::load(const Page &page)
         if (set.m_pictures.contains(name))
             continue;
         const QString path = platform::findProgramFile(name);
-        const auto [image, solid] = path.isEmpty() ? std::pair<QImage, std::optional<QRgb>>()
-                                                   : PictureCache::instance().decoded(path);
-        if (image.isNull()) {
+        const PictureCache::Decoded picture = path.isEmpty() ? PictureCache::Decoded{}
+                                                             : PictureCache::instance().decoded(path);
+        if (picture.image.isNull()) {
             set.m_missing = name;
+            set.m_problem = picture.fault.isEmpty() ? common::missingPictureMessage(name)
+                                                    : common::damagedPictureMessage(name, picture.fault);
             return set;
         }
-        set.m_pictures.insert(name, {path, image, solid});
+        set.m_pictures.insert(name, {path, picture.image, picture.solid});
     }
     return set;
 }

@@ -25,10 +25,13 @@ class PictureSet
 {
 public:
     // Loads every picture of the page's visible picture items; stops at the
-    // first that cannot be loaded, which missing() then names.
+    // first that cannot be loaded (missing, or damaged: see
+    // readWholePicture), which missing() then names and problem() explains.
     static PictureSet load(const Page &page);
 
     std::optional<QString> missing() const { return m_missing; }
+    // The message for the picture that stopped the load.
+    std::optional<QString> problem() const { return m_problem; }
 
     // The picture of that name, or a null image when it was not loaded.
     QImage picture(const QString &name) const;
@@ -50,6 +53,7 @@ private:
     };
     QHash<QString, Entry> m_pictures; // by the name as the page gives it
     std::optional<QString> m_missing;
+    std::optional<QString> m_problem;
 };
 
 } // namespace report

@@ -36,7 +36,7 @@ DocumentViewer::DocumentViewer(QWidget *parent)
 
 bool DocumentViewer::open(const QString &path, const QString &title)
 {
-    const auto lines = platform::readTextLines(path);
+    const auto lines = platform::readTextLines(path, platform::kDocumentFileLimit);
     if (!lines)
         return false;
     m_text->setPlainText(lines->join(u'\n'));

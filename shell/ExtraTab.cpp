@@ -117,7 +117,9 @@ void ExtraTab::BitBtnFile4Click()
         return;
     m_updateStatus->setText(run.program.lastStatus());
     QApplication::beep();
-    // A refused folder attempted nothing: its status and the beep say it.
+    // The status stays as it was always worded; the box adds why.
+    if (!run.program.replaced)
+        gui::showError(this, update::notUpdatedMessage(run.program));
     if (run.protectionStepFailed())
         gui::showError(this, u"Falled to execute"_s);
 }

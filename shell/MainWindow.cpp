@@ -11,6 +11,7 @@
 #include "gui/Pictures.h"
 #include "marriage/MarriageTab.h"
 #include "platform/SystemFolder.h"
+#include "report/Fonts.h"
 #include "report/Printing.h"
 
 #include <QApplication>
@@ -205,9 +206,10 @@ void MainWindow::runStartUpSteps(StartUpFailures &failures)
     m_marriageTab->rightsNotice()->setText(m_auspiceTab->rightsNotice()->text());
     m_coinTab->rightsNotice()->setText(m_auspiceTab->rightsNotice()->text());
 
-    // 8: without the calendar index the program cannot work.
+    // 8: without the calendar index the program cannot work. The box says
+    // which file it looked for and in which folders.
     if (!m_calendar.ReadCalendarIndex()) {
-        endForGood(cannotWorkMessage());
+        endForGood(damagedIndexMessage(calendar::CalendarData::indexNotFound().thai(), QString()));
         return;
     }
     // 9: nor with a damaged index, or one that gives no years: every tab
@@ -227,6 +229,14 @@ void MainWindow::runStartUpSteps(StartUpFailures &failures)
         endForGood(damagedIndexMessage(damage, platform::searchDataFile(calendar::CalendarData::indexFileName())));
         return;
     }
+
+    // Without a font for the reports' Thai text every page would print as
+    // boxes: said once here (the answer is kept for the pages), and every
+    // output refuses such a page again.
+    failures.run([] {
+        if (const auto uncovered = report::checkReportFonts())
+            throw common::Error(*uncovered);
+    });
 
     // 7, 10–17: each tab's first values. A step that needs a picture which
     // cannot be loaded is reported; every other step still runs, so that

@@ -1,5 +1,6 @@
 #include "ProgramUpdate.h"
 
+#include "platform/CodePageText.h"
 #include "platform/SystemFolder.h"
 
 #include <QDir>
@@ -28,6 +29,11 @@ QString updateComplete()
 QString notUpdated()
 {
     return u"Application not Update"_s;
+}
+
+QString notUpdatedMessage(const UpdateOutcome &outcome)
+{
+    return outcome.cause.isEmpty() ? notUpdated() : notUpdated() + u'\n' + outcome.cause;
 }
 
 QString mainProgramFileName()
@@ -60,31 +66,38 @@ QString existingFolder(const QString &setting)
 UpdateOutcome replaceProgramFile(const QString &source, const QString &target, const CopyProgress &progress)
 {
     UpdateOutcome outcome;
-    const auto refuse = [&outcome](const QString &cause) {
+    const auto refuse = [&outcome](const QString &thai, const QString &english) {
         outcome.statuses << notUpdated();
-        outcome.cause = cause;
+        outcome.cause = thai + u" ("_s + english + u')';
         return outcome;
     };
-    const QFileInfo from(source);
-    if (!from.exists() || from.isSymLink() || !from.isFile())
-        return refuse(u"the new program is not a file: "_s + source);
+    const QString from = QDir::toNativeSeparators(source);
     const QFileInfo to(target);
+    const QString folder = QDir::toNativeSeparators(to.absolutePath());
+    const QFileInfo sourceInfo(source);
+    if (!sourceInfo.exists() || sourceInfo.isSymLink() || !sourceInfo.isFile())
+        return refuse(u"ไม่พบโปรแกรมใหม่ \"%1\""_s.arg(from), u"the new program %1 is missing or not a file"_s.arg(from));
+    if (sourceInfo.size() > platform::kProgramFileLimit)
+        return refuse(u"โปรแกรมใหม่ \"%1\" ใหญ่เกินกว่าจะเป็นโปรแกรมได้"_s.arg(from),
+                      u"the new program %1 is larger than any program"_s.arg(from));
     if (!to.absoluteDir().exists())
-        return refuse(u"the program's folder does not exist: "_s + to.absolutePath());
+        return refuse(u"ไม่มีโฟลเดอร์ของโปรแกรม \"%1\""_s.arg(folder), u"the program's folder %1 does not exist"_s.arg(folder));
     if (to.exists() && !to.isFile())
-        return refuse(u"the program's place is not a file: "_s + target);
+        return refuse(u"ที่ของโปรแกรม \"%1\" ไม่ใช่แฟ้ม"_s.arg(QDir::toNativeSeparators(target)),
+                      u"the program's place %1 is not a file"_s.arg(QDir::toNativeSeparators(target)));
 
     QFile file(source);
     if (!file.open(QIODevice::ReadOnly))
-        return refuse(file.errorString());
-    const qint64 size = from.size();
+        return refuse(u"อ่านโปรแกรมใหม่ \"%1\" ไม่ได้: %2"_s.arg(from, file.errorString()),
+                      u"the new program %1 cannot be read: %2"_s.arg(from, file.errorString()));
+    const qint64 size = sourceInfo.size();
     const qint64 total = 2 * size;
     QByteArray program;
     program.reserve(size);
     if (progress)
         progress(0, total);
     // Read in chunks, so that the window can say how far it has come.
-    while (!file.atEnd() && file.error() == QFileDevice::NoError) {
+    while (!file.atEnd() && file.error() == QFileDevice::NoError && program.size() <= size) {
         const QByteArray chunk = file.read(kCopyChunk);
         if (chunk.isEmpty())
             break;
@@ -93,7 +106,8 @@ UpdateOutcome replaceProgramFile(const QString &source, const QString &target, c
             progress(qMin<qint64>(program.size(), size), total);
     }
     if (file.error() != QFileDevice::NoError || program.size() != size)
-        return refuse(u"the new program could not be read whole"_s);
+        return refuse(u"อ่านโปรแกรมใหม่ \"%1\" ได้ไม่ครบ"_s.arg(from),
+                      u"the new program %1 could not be read whole"_s.arg(from));
 
     const bool hadOld = to.exists();
     platform::WriteOptions options{.executable = true, .verify = true};
@@ -101,8 +115,11 @@ UpdateOutcome replaceProgramFile(const QString &source, const QString &target, c
     if (progress)
         options.progress = [&progress, size](qint64 done, qint64) { progress(size + done, 2 * size); };
     const platform::WriteResult written = platform::writeFileSafely(target, program, options);
+    // The safe writer says why in the system's words: a folder that may not
+    // be written, a read-only disk, a full disk.
     if (!written)
-        return refuse(written.error());
+        return refuse(u"เขียนโปรแกรมใหม่ลงในโฟลเดอร์ \"%1\" ไม่ได้: %2"_s.arg(folder, written.error()),
+                      u"the new program cannot be written into %1: %2"_s.arg(folder, written.error()));
     if (progress)
         progress(total, total);
     outcome.statuses << (hadOld ? deletedComplete() : notDeleted()) << updateComplete();
@@ -117,13 +134,10 @@ bool copyIfAbsent(const QString &source, const QString &targetFolder, const QStr
         return false;
     if (QFileInfo::exists(platform::pathInFolder(targetFolder, name)))
         return false;
-    QFile file(source);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = platform::readFileBytes(source, platform::kPictureFileLimit);
+    if (!bytes)
         return false;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return false;
-    return bool(platform::writeFileSafely(QDir(targetFolder).filePath(name), bytes));
+    return bool(platform::writeFileSafely(QDir(targetFolder).filePath(name), *bytes));
 }
 
 } // namespace update

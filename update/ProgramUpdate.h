@@ -37,9 +37,17 @@ struct UpdateOutcome
 {
     QStringList statuses;
     bool replaced = false;
-    QString cause; // why nothing changed, for diagnostics
+    // Why nothing changed, when it did not: Thai, then English in brackets
+    // (the folder that may not be written with the system's words, a full
+    // disk, no settings). The window shows it after "Application not
+    // Update", which stays as it is.
+    QString cause;
     QString lastStatus() const { return statuses.isEmpty() ? QString() : statuses.last(); }
 };
+
+// The status and its cause, for a box: "Application not Update" and the
+// cause on the next line.
+QString notUpdatedMessage(const UpdateOutcome &outcome);
 
 // How far a copy has come: bytes done of the total. The new program is
 // read in chunks (the first half of the total) and then written (the
@@ -50,8 +58,9 @@ using CopyProgress = std::function<void(qint64 done, qint64 total)>;
 constexpr qint64 kCopyChunk = 1024 * 1024;
 
 // Puts the source program in the target's place. The source must be a
-// regular file and the target's folder an existing folder; otherwise
-// nothing is written anywhere.
+// regular file of at most platform::kProgramFileLimit bytes and the
+// target's folder an existing folder; otherwise nothing is written
+// anywhere.
 UpdateOutcome replaceProgramFile(const QString &source, const QString &target,
                                  const CopyProgress &progress = {});
 

@@ -134,6 +134,9 @@ void UpdaterWindow::FormActivate()
         }
         busy.done();
         QApplication::beep();
+        // The status stays as it was always worded; the box adds why.
+        if (!run.program.replaced)
+            gui::showError(this, notUpdatedMessage(run.program));
     });
     m_progress->hide();
     ++m_updatesRun;

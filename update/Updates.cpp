@@ -2,6 +2,7 @@
 
 #include "common/Settings.h"
 #include "platform/CodePageText.h"
+#include "platform/IniFile.h"
 #include "platform/SystemFolder.h"
 
 #include <QDir>
@@ -38,13 +39,36 @@ QStringList companionScriptLines(const QString &programPath)
     return {u"@Echo off"_s, u"attrib \""_s + QDir::toNativeSeparators(programPath) + u"\" -r"_s, u"Exit"_s};
 }
 
+namespace {
+
+// Why a folder setting names no folder to update: no settings folder, no
+// settings file, no value, or a value that is no existing folder.
+QString folderSettingCause(const platform::IniFile &settings, const QString &section, const QString &key,
+                           const QString &value)
+{
+    const QString file = QDir::toNativeSeparators(settings.path());
+    const QString where = u"[%1] %2"_s.arg(section, key);
+    if (settings.path().isEmpty())
+        return u"ไม่มีโฟลเดอร์ของไฟล์ตั้งค่า (%1)"_s.arg(platform::noSystemFolderCause());
+    if (!settings.exists())
+        return u"ไม่พบไฟล์ตั้งค่า \"%1\" จึงไม่รู้ว่าโปรแกรมอยู่ที่ใด (the settings file %1 is missing)"_s.arg(file);
+    if (value.trimmed().isEmpty())
+        return u"ไฟล์ตั้งค่า \"%1\" ไม่ได้ระบุโฟลเดอร์ของโปรแกรม (%2 is empty in %1)"_s.arg(file, where);
+    return u"โฟลเดอร์ \"%2\" ที่ไฟล์ตั้งค่า \"%1\" ระบุไม่มีอยู่ (%3 in %1 names no existing folder: %2)"_s.arg(
+        file, value.trimmed(), where);
+}
+
+} // namespace
+
 MainUpdate UpdateMainProgram(const QString &workingFolder, const CopyProgress &progress)
 {
     MainUpdate result;
-    const QString installed = existingFolder(common::settings::ownFile().readString(u"DIR"_s, u"Current"_s));
+    const platform::IniFile settings = common::settings::ownFile();
+    const QString setting = settings.readString(u"DIR"_s, u"Current"_s);
+    const QString installed = existingFolder(setting);
     if (installed.isEmpty()) {
         result.program.statuses << notUpdated();
-        result.program.cause = u"no installed folder in the settings"_s;
+        result.program.cause = folderSettingCause(settings, u"DIR"_s, u"Current"_s, setting);
         return result;
     }
     const QString source = platform::pathInFolder(workingFolder, mainProgramFileName());
@@ -71,10 +95,11 @@ CompanionUpdate UpdateCompanionProgram(const ScriptStarter &startScriptIn, Prote
         return result;
     result.attempted = true;
 
-    const QString folder = existingFolder(common::settings::companionFolder());
+    const QString setting = common::settings::companionFolder();
+    const QString folder = existingFolder(setting);
     if (folder.isEmpty()) {
         result.program.statuses << notUpdated();
-        result.program.cause = u"no companion folder in tovane.ini"_s;
+        result.program.cause = folderSettingCause(common::settings::companionFile(), u"DIR"_s, u"Current"_s, setting);
         return result;
     }
     const QString target = platform::pathInFolder(folder, companionProgramFileName());
@@ -86,7 +111,8 @@ CompanionUpdate UpdateCompanionProgram(const ScriptStarter &startScriptIn, Prote
     const QString medium = QDir::fromNativeSeparators(common::settings::companionCdDrive());
     if (medium.isEmpty()) {
         result.program.statuses << notUpdated();
-        result.program.cause = u"no update medium in tovane.ini"_s;
+        result.program.cause = u"ไฟล์ตั้งค่า \"%1\" ไม่ได้ระบุแผ่นที่มีโปรแกรมใหม่ ([DIR] CDDrive is empty in %1)"_s.arg(
+            QDir::toNativeSeparators(common::settings::companionFile().path()));
     } else {
         const QString source = platform::pathInFolder(
             QDir(medium).filePath(companionSourceFolder()), companionProgramFileName());

@@ -8,6 +8,10 @@
 
 #include <functional>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 using namespace Qt::StringLiterals;
 using calendar::CalendarData;
 using calendar::CalendarError;
@@ -27,6 +31,16 @@ QString dayLine(const QString &ymd, int stem, int branch)
 {
     return ymd.leftJustified(21, u' ') + u"%1%2 12:00"_s.arg(stem, 2, 10, QLatin1Char('0'))
                                              .arg(branch, 2, 10, QLatin1Char('0'));
+}
+
+// Day lines from one day to another, with codes that read.
+QStringList dayLines(const QDate &from, const QDate &to)
+{
+    QStringList lines;
+    for (QDate d = from; d <= to; d = d.addDays(1))
+        lines << dayLine(u"%1 %2 %3"_s.arg(d.year() + 543).arg(d.month(), 2, 10, QLatin1Char('0')).arg(d.day(), 2, 10, QLatin1Char('0')),
+                         int(d.toJulianDay() % 10) + 1, int(d.toJulianDay() % 12) + 1);
+    return lines;
 }
 
 const QString kHeader = u"Year(4) Month(2) Date(2) Years(2) ZodiacOnYearBelowYear(4) "
@@ -326,6 +340,154 @@ private slots:
         QCOMPARE(asked, 1);
         QCOMPARE(data.listboxcalendar.toStringList(), QStringList{u"kept"_s});
         QCOMPARE(data.LabelCurrentDataCalendar, u"LabelCurrentDataCalendar"_s);
+    }
+
+    // A calendar file holds every day of the years its index entry gives
+    // it. One cut at a line end (every line left reads well) or missing its
+    // first days is damaged, named with the day found and the day the index
+    // promises; the lines loaded before stay.
+    void aFileHoldsTheYearsItsIndexGivesIt_data()
+    {
+        QTest::addColumn<QStringList>("days");
+        QTest::addColumn<int>("fault"); // -1: sound
+        QTest::addColumn<qsizetype>("line");
+        QTest::addColumn<QString>("thai");
+        QTest::addColumn<QString>("english");
+        const QDate first(2004, 1, 1), last(2005, 12, 31); // 2547 and 2548
+        QTest::newRow("whole") << dayLines(first, last) << -1 << qsizetype(0) << QString() << QString();
+        QTest::newRow("blank lines after the last day")
+            << dayLines(first, last) + QStringList{QString(), QString()} << -1 << qsizetype(0) << QString() << QString();
+        QTest::newRow("cut at a line end")
+            << dayLines(first, QDate(2005, 12, 4)) << int(CalendarFault::FileEndsEarly) << qsizetype(705)
+            << u"แฟ้มปฏิทิน \"C.TXT\" ถูกตัดสั้น: วันสุดท้ายในแฟ้มคือ 4 ธันวาคม 2548 (บรรทัดที่ 705) แต่ดัชนีปฏิทิน"
+               " HOROSCOPE.INI ระบุว่าแฟ้มนี้มีข้อมูลถึง 31 ธันวาคม 2548"_s
+            << u"the calendar file C.TXT is cut short: its last day is 4 December 2548 B.E. (line 705), but the"
+               " calendar index HOROSCOPE.INI says it holds the days to 31 December 2548 B.E."_s;
+        QTest::newRow("cut inside the last day's date")
+            << dayLines(first, last).mid(0, 730) + QStringList{u"2548 12 3"_s} << int(CalendarFault::FileEndsEarly)
+            << qsizetype(731) << u"วันสุดท้ายในแฟ้มคือ 30 ธันวาคม 2548"_s << u"its last day is 30 December 2548 B.E."_s;
+        QTest::newRow("the first year only") << dayLines(first, QDate(2004, 12, 31)) << int(CalendarFault::FileEndsEarly)
+                                             << qsizetype(367) << u"31 ธันวาคม 2547"_s << u"31 December 2547 B.E."_s;
+        QTest::newRow("missing its first days")
+            << dayLines(QDate(2004, 1, 2), last) << int(CalendarFault::FileStartsLate) << qsizetype(2)
+            << u"แฟ้มปฏิทิน \"C.TXT\" ขาดข้อมูลตอนต้น: วันแรกในแฟ้มคือ 2 มกราคม 2547 (บรรทัดที่ 2) แต่ดัชนีปฏิทิน"
+               " HOROSCOPE.INI ระบุว่าแฟ้มนี้เริ่มที่ 1 มกราคม 2547"_s
+            << u"its first day is 2 January 2547 B.E. (line 2), but the calendar index HOROSCOPE.INI says it begins"
+               " on 1 January 2547 B.E."_s;
+        QTest::newRow("no day at all") << QStringList() << int(CalendarFault::FileEndsEarly) << qsizetype(0)
+                                       << u"แฟ้มปฏิทิน \"C.TXT\" ถูกตัดสั้น: ไม่มีบรรทัดของวันเลย"_s
+                                       << u"it holds no day line"_s;
+    }
+
+    void aFileHoldsTheYearsItsIndexGivesIt()
+    {
+        QFETCH(QStringList, days);
+        QFETCH(int, fault);
+        QFETCH(qsizetype, line);
+        QFETCH(QString, thai);
+        QFETCH(QString, english);
+        QVERIFY(platform::writeTextLines(m_dir.filePath(u"C.TXT"_s), QStringList{kHeader} + days));
+        // Two entries name the file: it must hold the years of both.
+        CalendarData data = withIndex({u"[DATA CALENDAR]"_s, entry(2547, 2547, u"C.TXT"_s),
+                                       entry(2548, 2548, u"C.TXT"_s), u"[END OF DATA]"_s});
+        data.listboxcalendar = {u"kept"_s};
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            try {
+                const QString path = data.LoadCalendarFile(u"C.TXT"_s, {});
+                QCOMPARE(fault, -1);
+                QCOMPARE(path, m_dir.filePath(u"C.TXT"_s));
+                QCOMPARE(data.listboxcalendar.size(), days.size() + 1);
+            } catch (const CalendarError &e) {
+                QVERIFY2(fault >= 0, qPrintable(e.thai()));
+                QCOMPARE(int(e.fault()), fault);
+                QCOMPARE(e.file(), u"C.TXT"_s);
+                QCOMPARE(e.line(), line);
+                QVERIFY2(e.thai().contains(thai), qPrintable(e.thai()));
+                QVERIFY2(e.english().contains(english), qPrintable(e.english()));
+                QCOMPARE(e.message(), e.thai());
+                QCOMPARE(data.listboxcalendar.toStringList(), QStringList{u"kept"_s});
+                QCOMPARE(data.LabelCurrentDataCalendar, u"LabelCurrentDataCalendar"_s);
+            }
+        }
+        QFile::remove(m_dir.filePath(u"C.TXT"_s));
+    }
+
+    // An index or a calendar file that is no regular file, or larger than
+    // any such file, is never read into memory: it is named as damaged data
+    // with what it is.
+    void filesThatAreNoDataFiles_data()
+    {
+        QTest::addColumn<QString>("file");   // "index" or "calendar"
+        QTest::addColumn<QString>("what");   // "pipe", "large", or an absolute path
+        QTest::addColumn<QString>("reason"); // in the English text
+        QTest::newRow("a calendar file too large") << u"calendar"_s << u"large"_s << u"it is larger than 32 MB"_s;
+        QTest::newRow("an index too large") << u"index"_s << u"large"_s << u"it is larger than 32 MB"_s;
+#ifdef Q_OS_UNIX
+        QTest::newRow("a calendar file that is /dev/zero") << u"calendar"_s << u"/dev/zero"_s
+                                                           << u"it is not a regular file"_s;
+        QTest::newRow("a calendar file that is a pipe") << u"calendar"_s << u"pipe"_s << u"it is not a regular file"_s;
+        QTest::newRow("an index that is a pipe") << u"index"_s << u"pipe"_s << u"it is not a regular file"_s;
+#endif
+    }
+
+    void filesThatAreNoDataFiles()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, what);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString name = file == u"index"_s ? u"HOROSCOPE.INI"_s : u"Cal.TXT"_s;
+        QString path = dir.filePath(name);
+        if (what == u"large"_s) {
+            QFile big(path);
+            QVERIFY(big.open(QIODevice::WriteOnly));
+            QVERIFY(big.resize(platform::kDataFileLimit + 1)); // sparse: no disk space used
+        } else if (what == u"pipe"_s) {
+#ifdef Q_OS_UNIX
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#endif
+        } else {
+            path = what;
+        }
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        CalendarData data;
+        std::optional<CalendarError> damaged;
+        if (file == u"index"_s) {
+            QVERIFY(data.ReadCalendarIndex());
+            damaged = data.CheckCalendarIndex();
+            QVERIFY_THROWS_EXCEPTION(CalendarError, data.YearListItems());
+        } else {
+            data.MemoHoroscopeINI = {u"[DATA CALENDAR]"_s, entry(2467, 2600, path), u"[END OF DATA]"_s};
+            try {
+                data.LoadCalendarFile(data.FindCalendarFileForYear(2500), {});
+            } catch (const CalendarError &e) {
+                damaged = e;
+            }
+        }
+        QDir::setCurrent(previous);
+        QVERIFY(damaged);
+        QCOMPARE(damaged->fault(), file == u"index"_s ? CalendarFault::IndexUnreadable : CalendarFault::FileUnreadable);
+        QCOMPARE(damaged->file(), QDir::toNativeSeparators(path));
+        QVERIFY2(damaged->thai().startsWith((file == u"index"_s ? u"แฟ้มดัชนีปฏิทิน \"%1\" ใช้ไม่ได้: "_s
+                                                                 : u"แฟ้มปฏิทิน \"%1\" ใช้ไม่ได้: "_s)
+                                                .arg(QDir::toNativeSeparators(path))),
+                 qPrintable(damaged->thai()));
+        QVERIFY2(damaged->english().contains(reason), qPrintable(damaged->english()));
+    }
+
+    // An index found nowhere: the error names the file and every folder it
+    // was looked for in.
+    void anIndexFoundNowhereNamesWhereItWasLookedFor()
+    {
+        CalendarData data;
+        QVERIFY(!data.ReadCalendarIndex());
+        const CalendarError notFound = CalendarData::indexNotFound();
+        QCOMPARE(notFound.fault(), CalendarFault::IndexNotFound);
+        const QString here = QDir::toNativeSeparators(QDir::currentPath());
+        const QString system = QDir::toNativeSeparators(m_dir.filePath(u"system"_s));
+        QCOMPARE(notFound.thai(), u"ไม่พบแฟ้มดัชนีปฏิทิน \"HOROSCOPE.INI\" ในโฟลเดอร์ %1 หรือ %2"_s.arg(here, system));
+        QCOMPARE(notFound.english(), u"the calendar index HOROSCOPE.INI is in none of the folders %1, %2"_s.arg(here, system));
     }
 
     void findsDays_data()

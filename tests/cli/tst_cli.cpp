@@ -469,7 +469,7 @@ private slots:
         QTest::addColumn<QByteArray>("calendar");
         QTest::addColumn<QString>("thai");
         QTest::addColumn<QString>("english");
-        const QByteArray sound = "[DATA CALENDAR]\r\n2540    2560   Cal.TXT\r\n[END OF DATA]\r\n";
+        const QByteArray sound = "[DATA CALENDAR]\r\n2547    2549   Cal.TXT\r\n[END OF DATA]\r\n";
         QTest::newRow("index cut inside a year")
             << QByteArray("[DATA CALENDAR]\r\n2540    25") << QByteArray()
             << u"แฟ้มดัชนีปฏิทิน \"HOROSCOPE.INI\" บรรทัดที่ 2 เสียหาย: บรรทัดถูกตัดสั้น"_s
@@ -478,9 +478,11 @@ private slots:
             << QByteArray() << QByteArray() << u"แฟ้มดัชนีปฏิทิน \"HOROSCOPE.INI\" ไม่มีรายการปี"_s
             << u"(the calendar index HOROSCOPE.INI lists no years:"_s;
         QTest::newRow("impossible branch of a day")
-            << sound << QByteArray("Year(4) Month(2) Date(2)\r\n2548 01 01 48020203031013\r\n")
-            << u"แฟ้มปฏิทิน \"Cal.TXT\" บรรทัดที่ 2 เสียหาย: ราศีล่าง \"13\" ไม่อยู่ในช่วง 01–12"_s
-            << u"(the calendar file Cal.TXT is damaged at line 2: the branch \"13\" is not one of 01–12;"_s;
+            << sound
+            << QByteArray("Year(4) Month(2) Date(2)\r\n2547 01 01 48020203031012\r\n2548 01 01 48020203031013\r\n"
+                          "2549 12 31 48020203031012\r\n")
+            << u"แฟ้มปฏิทิน \"Cal.TXT\" บรรทัดที่ 3 เสียหาย: ราศีล่าง \"13\" ไม่อยู่ในช่วง 01–12"_s
+            << u"(the calendar file Cal.TXT is damaged at line 3: the branch \"13\" is not one of 01–12;"_s;
     }
 
     void damagedCalendarData()

@@ -25,6 +25,17 @@ QString dayLine(const QDate &christian, int stem, int branch)
            + u"%1%2"_s.arg(stem, 2, 10, QLatin1Char('0')).arg(branch, 2, 10, QLatin1Char('0'));
 }
 
+// A calendar file's day lines for the year 2548 as its index entry
+// "2548    2548" promises them: 1 January first and 31 December last, with
+// the days a test needs between them. The two days at the ends are 癸亥
+// (10/12), which fills no slot of any coin a test here chooses.
+QStringList year2548(const QStringList &days)
+{
+    return QStringList{dayLine(QDate(2005, 1, 1), 10, 12)} + days + QStringList{dayLine(QDate(2005, 12, 31), 10, 12)};
+}
+
+const QString kIndex2548 = u"2548    2548   one.TXT"_s;
+
 // A folder of calendar data made as the test needs it, the current
 // directory while it lives.
 struct DataFolder
@@ -117,8 +128,7 @@ private slots:
         QFETCH(QString, born);
         QFETCH(QString, age);
         DataFolder data;
-        data.index({u"2400    2700   none.TXT"_s});
-        data.write(u"none.TXT"_s, {});
+        data.index({u"2400    2700   none.TXT"_s}); // the giver needs no calendar file
         Start start = startingOn(startYear, u"01"_s, u"01"_s);
         const PairState pair = choose(start, stem, branch, data.context());
         const CoinState &s = start.state;
@@ -136,8 +146,7 @@ private slots:
     void aStemAloneDoesNothingAndAValidStemBringsTheNameBack()
     {
         DataFolder data;
-        data.index({u"2400    2700   none.TXT"_s});
-        data.write(u"none.TXT"_s, {});
+        data.index({u"2400    2700   none.TXT"_s}); // the giver needs no calendar file
         Start start = startingOn(u"2548"_s, u"01"_s, u"01"_s);
         CoinState &s = start.state;
         coin::SetStem(s, 3);
@@ -178,8 +187,8 @@ private slots:
         QFETCH(int, dayBranch);
         QFETCH(QString, filled);
         DataFolder data;
-        data.index({u"2500    2600   one.TXT"_s});
-        data.write(u"one.TXT"_s, {dayLine(QDate(2005, 2, 9), dayStem, dayBranch)});
+        data.index({kIndex2548});
+        data.write(u"one.TXT"_s, year2548({dayLine(QDate(2005, 2, 9), dayStem, dayBranch)}));
         Start start = startingOn(u"2548"_s, u"02"_s, u"09"_s);
         QCOMPARE(choose(start, coinStem, coinBranch, data.context()), PairState::Valid);
         const CoinState &s = start.state;
@@ -275,6 +284,30 @@ private slots:
         QCOMPARE(split.calendar.filesRead(), 2);
     }
 
+    // A calendar file cut at a line end before the last day its index
+    // promises: the search stops with the calendar layer's error naming the
+    // file and the last day it holds, never "the data ended".
+    void aCalendarFileCutShortIsDamagedNotTheEnd()
+    {
+        QStringList days;
+        for (QDate d(2005, 1, 1); d <= QDate(2005, 12, 4); d = d.addDays(1))
+            days << dayLine(d, int((d.toJulianDay() + 1) % 10) + 1, int((d.toJulianDay() + 1) % 12) + 1);
+        DataFolder data;
+        data.write(u"one.TXT"_s, days);
+        data.index({kIndex2548});
+        Start start = startingOn(u"2548"_s, u"11"_s, u"20"_s);
+        try {
+            choose(start, 1, 1, data.context());
+            QFAIL("the cut file was taken as the end of the data");
+        } catch (const calendar::CalendarError &e) {
+            QCOMPARE(e.fault(), calendar::CalendarFault::FileEndsEarly);
+            QVERIFY2(e.thai().startsWith(u"แฟ้มปฏิทิน \"one.TXT\" ถูกตัดสั้น: วันสุดท้ายในแฟ้มคือ 4 ธันวาคม 2548"_s),
+                     qPrintable(e.thai()));
+            QVERIFY2(e.english().contains(u"its last day is 4 December 2548 B.E."_s), qPrintable(e.english()));
+        }
+        QVERIFY(start.state.LabelCoinDataEnd != coin::DataEndMessage());
+    }
+
     // ---- The start date -------------------------------------------------------
 
     void daysInMonth_data()
@@ -301,8 +334,8 @@ private slots:
     void aDayPastTheMonthsEndIsSaidAndCorrected()
     {
         DataFolder data;
-        data.index({u"2500    2600   one.TXT"_s});
-        data.write(u"one.TXT"_s, {dayLine(QDate(2005, 4, 30), 1, 1)});
+        data.index({kIndex2548});
+        data.write(u"one.TXT"_s, year2548({dayLine(QDate(2005, 4, 30), 1, 1)}));
         Start start = startingOn(u"2548"_s, u"04"_s, u"31"_s);
         choose(start, 1, 1, data.context());
         QCOMPARE(data.messages.first(), u"วันเดือนปีเกิดไม่ถูกต้อง"_s);
@@ -354,11 +387,11 @@ private slots:
     void searchEnds_data()
     {
         QTest::addColumn<QStringList>("index");
-        QTest::addColumn<QStringList>("files"); // names written, each with one day line of 9 Feb 2548
+        QTest::addColumn<QStringList>("files"); // names written, each with the day line of 9 Feb 2548
         QTest::addColumn<QString>("start");     // day.month of 2548
         QTest::addColumn<int>("end");
         QTest::addColumn<QString>("note");
-        const QStringList one{u"2500    2600   one.TXT"_s};
+        const QStringList one{kIndex2548};
         QTest::newRow("walked past the last day") << one << QStringList{u"one.TXT"_s} << u"09.02"_s
                                                   << int(coin::SearchEnd::DataEnded)
                                                   << u"ข้อมูลปฏิทินสิ้นสุดก่อนได้ฤกษ์ครบ 6 ฤกษ์"_s;
@@ -383,7 +416,7 @@ private slots:
         QFETCH(QString, note);
         DataFolder data;
         for (const QString &name : files)
-            data.write(name, {dayLine(QDate(2005, 2, 9), 1, 1)});
+            data.write(name, year2548({dayLine(QDate(2005, 2, 9), 1, 1)}));
         data.index(index);
         int asked = 0;
         coin::SearchContext context = data.context();

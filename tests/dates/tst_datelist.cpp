@@ -238,7 +238,8 @@ private slots:
         file.write("Year(4) Month(2) Date(2) header\r\n"
                    "2567 01 01 40100101010101\r\n"
                    "2567 01 02 40100101010202\r\n"
-                   "2567 01 04 40100101010404\r\n");
+                   "2567 01 04 40100101010404\r\n"
+                   "2567 12 31 40100101010404\r\n");
         file.close();
         calendar::CalendarData index;
         index.MemoHoroscopeINI = {u"[DATA CALENDAR]"_s, u"2567    2567   "_s + file.fileName(), u"[END OF DATA]"_s};

@@ -4,6 +4,10 @@
 
 #include <QTemporaryDir>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 class TestCodePageText : public QObject
@@ -78,6 +82,76 @@ private slots:
     {
         QVERIFY(!platform::readTextLines(u"/nonexistent/folder/file.txt"_s).has_value());
         QVERIFY(!platform::writeTextLines(u"/nonexistent/folder/file.txt"_s, {u"x"_s}));
+    }
+
+    // A file is read whole only when it is a regular file within the
+    // reader's bound; anything else says why, and nothing that never ends
+    // (a device) or waits (a pipe without a writer) is read at all.
+    void readsWholeFilesWithinTheirBound_data()
+    {
+        using Kind = platform::ReadFailure::Kind;
+        QTest::addColumn<QString>("what");  // a name in the test folder, or an absolute path
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<int>("kind");      // -1: read whole
+        QTest::addColumn<QString>("english");
+        QTest::newRow("within the bound") << u"ten"_s << qint64(10) << -1 << QString();
+        QTest::newRow("empty") << u"empty"_s << qint64(10) << -1 << QString();
+        QTest::newRow("one byte over the bound") << u"ten"_s << qint64(9) << int(Kind::TooLarge)
+                                                 << u"it is larger than 9 bytes, more than such a file can be"_s;
+        QTest::newRow("the data bound") << u"big"_s << platform::kDataFileLimit << int(Kind::TooLarge)
+                                        << u"it is larger than 32 MB, more than such a file can be"_s;
+        QTest::newRow("a folder") << u"folder"_s << qint64(10) << int(Kind::NotAFile)
+                                  << u"it is not a regular file (a folder, a device or a pipe)"_s;
+        QTest::newRow("missing") << u"missing"_s << qint64(10) << int(Kind::CannotOpen)
+                                 << u"it cannot be opened: No such file or directory"_s;
+#ifdef Q_OS_UNIX
+        QTest::newRow("/dev/zero") << u"/dev/zero"_s << platform::kDataFileLimit << int(Kind::NotAFile)
+                                   << u"it is not a regular file"_s;
+        QTest::newRow("a pipe without a writer") << u"fifo"_s << qint64(10) << int(Kind::NotAFile)
+                                                 << u"it is not a regular file"_s;
+#endif
+    }
+
+    void readsWholeFilesWithinTheirBound()
+    {
+        QFETCH(QString, what);
+        QFETCH(qint64, limit);
+        QFETCH(int, kind);
+        QFETCH(QString, english);
+        QTemporaryDir dir;
+        const auto write = [&dir](const QString &name, const QByteArray &bytes) {
+            QFile f(dir.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(bytes), bytes.size());
+        };
+        write(u"ten"_s, "0123456789");
+        write(u"empty"_s, QByteArray());
+        {
+            // One byte past the bound, as a sparse file: no disk space used.
+            QFile big(dir.filePath(u"big"_s));
+            QVERIFY(big.open(QIODevice::WriteOnly));
+            QVERIFY(big.resize(platform::kDataFileLimit + 1));
+        }
+        QVERIFY(QDir(dir.path()).mkdir(u"folder"_s));
+#ifdef Q_OS_UNIX
+        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(u"fifo"_s)).constData(), 0600), 0);
+#endif
+        const QString path = what.startsWith(u'/') ? what : dir.filePath(what);
+        const auto read = platform::readWholeFile(path, limit);
+        if (kind < 0) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray whole = f.readAll();
+            QCOMPARE(std::get<QByteArray>(read), whole);
+            QCOMPARE(platform::readFileBytes(path, limit).value(), whole);
+            return;
+        }
+        const auto *failed = std::get_if<platform::ReadFailure>(&read);
+        QVERIFY(failed);
+        QCOMPARE(int(failed->kind), kind);
+        QVERIFY2(failed->english().startsWith(english), qPrintable(failed->english()));
+        QVERIFY(!failed->thai().isEmpty());
+        QVERIFY(!platform::readFileBytes(path, limit));
     }
 };
 

@@ -1,5 +1,9 @@
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 #include "platform/IniFile.h"
 #include "platform/SystemFolder.h"
 
@@ -152,9 +156,59 @@ private slots:
         const QString blocker = dir.filePath(u"TOVANE"_s);
         writeBytes(blocker, "not a folder");
         const IniFile ini(blocker + u"/TovaneAuspice.ini"_s);
-        QVERIFY(!ini.writeString(u"Application"_s, u"Run"_s, u"True"_s));
+        const platform::WriteResult written = ini.writeString(u"Application"_s, u"Run"_s, u"True"_s);
+        QVERIFY(!written);
+        // The cause is the folder that could not be made, in the system's
+        // words, not a missing lock file.
+        QVERIFY2(written.error().startsWith(u"Cannot create the folder %1: "_s.arg(QDir::toNativeSeparators(blocker))),
+                 qPrintable(written.error()));
+        QVERIFY2(!written.error().contains(u"No such file"_s), qPrintable(written.error()));
         QCOMPARE(ini.readString(u"Application"_s, u"Run"_s), QString());
         QCOMPARE(readBytes(blocker), QByteArray("not a folder"));
+    }
+
+#ifdef Q_OS_UNIX
+    // A settings folder that may not be written, or whose parent may not:
+    // the cause names the folder and says permission is denied. (Root may
+    // write anywhere, so only another user can see it.)
+    void readOnlyFolderGivesItsTrueCause_data()
+    {
+        QTest::addColumn<QString>("settings"); // relative to the read-only folder
+        QTest::addColumn<QString>("cause");    // the folder named, relative to it
+        QTest::newRow("the settings folder is read-only") << u"TovaneAuspice.ini"_s << u"The folder %1 cannot be written to"_s;
+        QTest::newRow("its parent is read-only") << u"TOVANE/TovaneAuspice.ini"_s << u"Cannot create the folder %1/TOVANE"_s;
+    }
+
+    void readOnlyFolderGivesItsTrueCause()
+    {
+        if (::geteuid() == 0)
+            QSKIP("root writes into read-only folders");
+        QFETCH(QString, settings);
+        QFETCH(QString, cause);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(u"config"_s);
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        const platform::WriteResult written = IniFile(folder + u'/' + settings).writeString(u"A"_s, u"B"_s, u"C"_s);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(!written);
+        QVERIFY2(written.error().startsWith(cause.arg(QDir::toNativeSeparators(folder))), qPrintable(written.error()));
+        QVERIFY2(written.error().endsWith(u"Permission denied"_s), qPrintable(written.error()));
+    }
+#endif
+
+    // Without a system folder nothing is written anywhere, and the cause
+    // says there is none.
+    void noSystemFolderWritesNothing()
+    {
+        QTemporaryDir dir;
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        const platform::WriteResult written = IniFile(QString()).writeString(u"A"_s, u"B"_s, u"C"_s);
+        QDir::setCurrent(previous);
+        QVERIFY(!written);
+        QCOMPARE(written.error(), platform::noSystemFolderCause());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     }
 
     // Two processes writing one settings file at the same time, each its

@@ -116,6 +116,66 @@ private slots:
         QVERIFY(platform::systemFolder().endsWith(u"/TOVANE"_s));
         platform::setSystemFolder(QDir(m_root.path()).filePath(u"system"_s));
     }
+
+#ifdef Q_OS_UNIX
+    // The configuration folder comes from XDG_CONFIG_HOME, then HOME, then
+    // the user database; an unset, relative or root HOME never gives
+    // "//.config" or a folder relative to the current directory.
+    void systemFolderFromTheEnvironment_data()
+    {
+        QTest::addColumn<QByteArray>("xdg"); // "-": unset
+        QTest::addColumn<QByteArray>("home");
+        QTest::addColumn<QString>("folder"); // "*": the user database's home
+        QTest::newRow("XDG_CONFIG_HOME") << QByteArray("/x/config") << QByteArray("/h") << u"/x/config/TOVANE"_s;
+        QTest::newRow("a relative XDG_CONFIG_HOME is none") << QByteArray("rel") << QByteArray("/h")
+                                                            << u"/h/.config/TOVANE"_s;
+        QTest::newRow("HOME") << QByteArray("-") << QByteArray("/h/") << u"/h/.config/TOVANE"_s;
+        QTest::newRow("HOME unset") << QByteArray("-") << QByteArray("-") << u"*"_s;
+        QTest::newRow("HOME empty") << QByteArray("") << QByteArray("") << u"*"_s;
+        QTest::newRow("HOME is the root") << QByteArray("-") << QByteArray("/") << u"*"_s;
+        QTest::newRow("a relative HOME") << QByteArray("-") << QByteArray("home") << u"*"_s;
+    }
+
+    void systemFolderFromTheEnvironment()
+    {
+        QFETCH(QByteArray, xdg);
+        QFETCH(QByteArray, home);
+        QFETCH(QString, folder);
+        const QByteArray oldXdg = qgetenv("XDG_CONFIG_HOME");
+        const bool hadXdg = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+        const QByteArray oldHome = qgetenv("HOME");
+        const bool hadHome = qEnvironmentVariableIsSet("HOME");
+        const auto set = [](const char *name, const QByteArray &value) {
+            if (value == "-")
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        };
+        set("XDG_CONFIG_HOME", xdg);
+        set("HOME", home);
+        platform::setSystemFolder(QString());
+        const QString found = platform::systemFolder();
+        const QString file = platform::systemFilePath(u"TovaneAuspice.ini"_s);
+        set("XDG_CONFIG_HOME", hadXdg ? oldXdg : QByteArray("-"));
+        set("HOME", hadHome ? oldHome : QByteArray("-"));
+        platform::setSystemFolder(QDir(m_root.path()).filePath(u"system"_s));
+
+        if (folder != u"*"_s) {
+            QCOMPARE(found, folder);
+            QCOMPARE(file, folder + u"/TovaneAuspice.ini"_s);
+            return;
+        }
+        // The user database's home, or no folder at all: never the root's
+        // ".config", never relative.
+        if (found.isEmpty()) {
+            QCOMPARE(file, QString());
+            return;
+        }
+        QVERIFY2(QDir::isAbsolutePath(found) && !found.startsWith(u"//"_s) && found != u"/.config/TOVANE"_s,
+                 qPrintable(found));
+        QVERIFY2(found.endsWith(u"/.config/TOVANE"_s), qPrintable(found));
+    }
+#endif
 };
 
 QTEST_GUILESS_MAIN(TestSystemFolder)

@@ -7,6 +7,7 @@
 #include "gui/HandlerGuard.h"
 #include "platform/SafeFile.h"
 #include "report/Output.h"
+#include "report/PictureFile.h"
 #include "report/PreviewWindow.h"
 #include "report/Printing.h"
 
@@ -99,12 +100,12 @@ private slots:
     void checkNamesTheFirstMissingPicture_data()
     {
         QTest::addColumn<QStringList>("pictures"); // "-" before a name hides its item
-        QTest::addColumn<QString>("missing");      // empty: none
+        QTest::addColumn<QString>("missing");      // empty: none; "!" before a name: there but damaged
         QTest::newRow("all there, any letter case") << QStringList{u"sign.bmp"_s, u"SIGN.bmp"_s} << QString();
         QTest::newRow("absent") << QStringList{u"sign.bmp"_s, u"B12.BMP"_s} << u"B12.BMP"_s;
         QTest::newRow("the first that fails")
             << QStringList{u"sign.bmp"_s, u"O3.BMP"_s, u"B12.BMP"_s} << u"O3.BMP"_s;
-        QTest::newRow("not a picture") << QStringList{u"Broken.BMP"_s, u"B12.BMP"_s} << u"Broken.BMP"_s;
+        QTest::newRow("not a picture") << QStringList{u"Broken.BMP"_s, u"B12.BMP"_s} << u"!Broken.BMP"_s;
         QTest::newRow("a hidden item needs no file") << QStringList{u"-B12.BMP"_s, u"sign.bmp"_s} << QString();
         QTest::newRow("an item without a picture needs no file") << QStringList{QString()} << QString();
         QTest::newRow("a folder is not a picture") << QStringList{u"sub"_s} << u"sub"_s;
@@ -124,7 +125,60 @@ private slots:
         }
         const auto checked = report::CheckedPage::check(page);
         const QString *found = std::get_if<QString>(&checked);
+        if (missing.startsWith(u'!')) {
+            QVERIFY(found);
+            const QString damaged = common::damagedPictureMessage(missing.mid(1), QString());
+            QVERIFY2(found->startsWith(damaged.chopped(1)), qPrintable(*found));
+            return;
+        }
         QCOMPARE(found ? *found : QString(), missing.isEmpty() ? QString() : common::missingPictureMessage(missing));
+    }
+
+    // A picture cut short anywhere is damaged, however much of it a
+    // decoder would show; the whole file reads. Cut from a picture the
+    // build ships and from one made here.
+    void aPictureCutShortIsDamaged_data()
+    {
+        QTest::addColumn<QString>("picture"); // in the program's folder, or "Sign.BMP" made here
+        QTest::addColumn<qsizetype>("cut");   // bytes cut off its end
+        const QString shipped = QStringLiteral(ZUVURUV_PROGRAM_DIR) + u"/BS1.bmp"_s;
+        const qsizetype size = QFileInfo(shipped).size();
+        for (const qsizetype length : {qsizetype(0), qsizetype(1), qsizetype(14), qsizetype(54), qsizetype(100),
+                                       qsizetype(1000), size / 2, size - 1000, size - 1})
+            QTest::addRow("BS1.bmp cut to %lld bytes", qlonglong(length)) << shipped << size - length;
+        QTest::newRow("BS1.bmp whole") << shipped << qsizetype(0);
+        QTest::newRow("a picture made here cut by a byte") << u"Sign.BMP"_s << qsizetype(1);
+        QTest::newRow("a picture made here whole") << u"Sign.BMP"_s << qsizetype(0);
+    }
+
+    void aPictureCutShortIsDamaged()
+    {
+        QFETCH(QString, picture);
+        QFETCH(qsizetype, cut);
+        QFile file(QDir::isAbsolutePath(picture) ? picture : path(picture));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray whole = file.readAll();
+        QVERIFY(whole.size() > 100);
+        const QByteArray bytes = whole.first(whole.size() - cut);
+        const report::PictureRead read = report::decodeWholePicture(bytes);
+        if (cut == 0) {
+            QVERIFY2(read.ok(), qPrintable(read.fault));
+            QCOMPARE(read.image, QImage::fromData(whole));
+            return;
+        }
+        QVERIFY(!read.ok());
+        QVERIFY(read.image.isNull());
+        QVERIFY(!read.fault.isEmpty());
+        // Through the file and a page's check alike.
+        QFile damaged(path(u"cut.bmp"_s));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(bytes);
+        damaged.close();
+        QCOMPARE(report::readWholePicture(path(u"cut.bmp"_s)).fault, read.fault);
+        Page page;
+        page.addPicture(u"p"_s, QRectF(0, 0, 16, 17), u"cut.bmp"_s);
+        const auto checked = report::CheckedPage::check(page);
+        QCOMPARE(std::get<QString>(checked), common::damagedPictureMessage(u"cut.bmp"_s, read.fault));
     }
 
     void everyOutputRefusesAPageWithAMissingPicture()

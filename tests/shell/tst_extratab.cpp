@@ -114,14 +114,17 @@ private slots:
         QCOMPARE(tab.updateStatus()->text(), QString());
         QCOMPARE(fx.errors, QStringList());
 
-        // A folder that is refused: its status only, no box, whatever the
-        // launcher would say.
+        // A folder that is refused: its status, and a box that says why,
+        // whatever the launcher would say.
         const platform::IniFile ini(system + u"/tovane.ini"_s);
         QVERIFY(ini.writeString(u"DIR"_s, u"Current"_s, root.filePath(u"not there"_s)));
         tab.setScriptStarter([](const QString &, const QString &) { return false; });
         QTest::mouseClick(tab.updateButton(), Qt::LeftButton);
         QCOMPARE(tab.updateStatus()->text(), u"Application not Update"_s);
-        QCOMPARE(fx.errors, QStringList());
+        QCOMPARE(fx.errors.size(), 1);
+        QVERIFY2(fx.errors.first().startsWith(u"Application not Update\n"_s), qPrintable(fx.errors.first()));
+        QVERIFY2(fx.errors.first().contains(root.filePath(u"not there"_s)), qPrintable(fx.errors.first()));
+        fx.errors.clear();
 
         QVERIFY(ini.writeString(u"DIR"_s, u"Current"_s, QDir::toNativeSeparators(horo)));
         QVERIFY(ini.writeString(u"DIR"_s, u"CDDrive"_s, QDir::toNativeSeparators(medium + u'/')));

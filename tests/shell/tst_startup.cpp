@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 
 using namespace Qt::StringLiterals;
 using platform::IniFile;
@@ -148,7 +149,15 @@ private slots:
         QSignalSpy closed(&w, &shell::MainWindow::closed);
         w.show();
         w.FormActivate();
-        QCOMPARE(fx.errors, QStringList{u"โปรแกรมไม่สามารถทำงานได้"_s});
+        // The box keeps its first line and says which file it looked for,
+        // where, and where to restore it.
+        QCOMPARE(fx.errors.size(), 1);
+        const QStringList lines = fx.errors.first().split(u'\n');
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0], u"โปรแกรมไม่สามารถทำงานได้"_s);
+        QCOMPARE(lines[1], u"ไม่พบแฟ้มดัชนีปฏิทิน \"HOROSCOPE.INI\" ในโฟลเดอร์ %1 หรือ %2"_s.arg(
+                               QDir::toNativeSeparators(fx.program()), QDir::toNativeSeparators(fx.system())));
+        QCOMPARE(lines[2], shell::MainWindow::restoreMessage(u"\"HOROSCOPE.INI\""_s, fx.program()));
         QCOMPARE(closed.count(), 1);
         QVERIFY(!w.isVisible());
         QCOMPARE(w.exitCode(), 1);
@@ -229,8 +238,10 @@ private slots:
     void aDamagedPictureLeavesAWorkingProgram_data()
     {
         QTest::addColumn<QString>("picture");
-        QTest::addColumn<QByteArray>("bytes"); // "-" for a missing file
+        QTest::addColumn<QByteArray>("bytes"); // "-" for a missing file, "cut" for its first half
         QTest::newRow("groom's branch missing") << u"BS3.bmp"_s << QByteArray("-");
+        QTest::newRow("groom's branch cut short") << u"BS3.bmp"_s << QByteArray("cut");
+        QTest::newRow("printer placement cut short") << u"portrait1.bmp"_s << QByteArray("cut");
         QTest::newRow("groom's branch zero bytes") << u"BS3.bmp"_s << QByteArray();
         QTest::newRow("groom's branch garbage") << u"BS3.bmp"_s << QByteArray("BM\x01\x02 not a picture");
         QTest::newRow("groom's stem zero bytes") << u"OS1.bmp"_s << QByteArray();
@@ -255,6 +266,12 @@ private slots:
             QVERIFY(QFile::remove(fx.programFile(picture)));
         } else {
             QFile f(fx.programFile(picture));
+            if (bytes == "cut") {
+                QVERIFY(f.open(QIODevice::ReadOnly));
+                bytes = f.readAll();
+                bytes.truncate(bytes.size() / 2);
+                f.close();
+            }
             QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
             f.write(bytes);
         }
@@ -262,10 +279,17 @@ private slots:
         w.setToday([] { return QDate(2004, 3, 5); });
         w.show();
         w.FormActivate();
+        // A missing picture and a damaged one are named alike, each with
+        // what is wrong, and where to restore it.
         QCOMPARE(fx.errors.size(), 1);
-        QCOMPARE(fx.errors.first(),
-                 common::missingPictureMessage(picture) + u'\n'
-                     + shell::MainWindow::restoreMessage(u'"' + picture + u'"', fx.program()));
+        const QString restore = shell::MainWindow::restoreMessage(u'"' + picture + u'"', fx.program());
+        if (bytes == "-") {
+            QCOMPARE(fx.errors.first(), common::missingPictureMessage(picture) + u'\n' + restore);
+        } else {
+            const QString damaged = common::damagedPictureMessage(picture, u"%1"_s);
+            QVERIFY2(fx.errors.first().startsWith(damaged.left(damaged.indexOf(u"%1"_s))), qPrintable(fx.errors.first()));
+            QVERIFY2(fx.errors.first().endsWith(u")\n"_s + restore), qPrintable(fx.errors.first()));
+        }
         QVERIFY(w.isVisible());
         QCOMPARE(w.exitCode(), 0);
         QCOMPARE(snapshot(w), whole);
@@ -282,6 +306,48 @@ private slots:
         QCoreApplication::sendEvent(&w, &deactivate);
         w.FormActivate();
         QCOMPARE(fx.errors.size(), 1);
+    }
+
+    // Without any font (an empty font configuration) the reports' Thai
+    // text would print as boxes: the start-up says which font package to
+    // install, in its one box, and the program goes on. Run in a process of
+    // its own, started with that configuration.
+    void withoutAThaiFontTheStartUpSaysWhichPackage()
+    {
+        if (qEnvironmentVariableIsSet("ZUVURUV_TEST_WITHOUT_FONTS")) {
+            ProgramFolderFixture fx;
+            shell::MainWindow w;
+            w.setToday([] { return QDate(2004, 3, 5); });
+            w.FormActivate();
+            QCOMPARE(fx.errors.size(), 1);
+            QVERIFY2(fx.errors.first().startsWith(u"ไม่มีแบบอักษรภาษาไทยสำหรับพิมพ์รายงาน: แบบอักษร \"CordiaUPC\""_s),
+                     qPrintable(fx.errors.first()));
+            QVERIFY2(fx.errors.first().contains(u"install the font package fonts-thai-tlwg"_s),
+                     qPrintable(fx.errors.first()));
+            QCOMPARE(w.exitCode(), 0);
+            QCOMPARE(w.shellState().LabelFirstStart, u"No"_s);
+            return;
+        }
+        QTemporaryDir dir;
+        const QString config = dir.filePath(u"fonts.conf"_s);
+        {
+            QFile file(config);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n<cachedir>"
+                       + QFile::encodeName(dir.filePath(u"cache"_s)) + "</cachedir>\n</fontconfig>\n");
+        }
+        QProcess self;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"FONTCONFIG_FILE"_s, config);
+        environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        environment.insert(u"ZUVURUV_TEST_WITHOUT_FONTS"_s, u"1"_s);
+        self.setProcessEnvironment(environment);
+        self.setProcessChannelMode(QProcess::MergedChannels);
+        self.start(QCoreApplication::applicationFilePath(), {u"withoutAThaiFontTheStartUpSaysWhichPackage"_s});
+        QVERIFY(self.waitForFinished(120000));
+        const QByteArray output = self.readAll();
+        QVERIFY2(self.exitStatus() == QProcess::NormalExit && self.exitCode() == 0, output.constData());
+        QVERIFY2(output.contains("PASS   : TestStartUp::withoutAThaiFontTheStartUpSaysWhichPackage()"), output.constData());
     }
 
     // The print options come back from the settings into the boxes and the

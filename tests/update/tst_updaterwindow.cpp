@@ -1,6 +1,8 @@
 #include <QtTest>
 
 #include "UpdateScene.h"
+#include "gui/HandlerGuard.h"
+#include "platform/SafeFile.h"
 #include "update/UpdaterWindow.h"
 
 #include <QLabel>
@@ -131,15 +133,41 @@ private slots:
         QCOMPARE(contents(s.program), program);
     }
 
-    void aRefusedUpdateSaysSo()
+    // A refused update keeps its status as worded and says why in a box:
+    // the setting that names no folder, or the folder that cannot take the
+    // new program.
+    void aRefusedUpdateSaysWhy_data()
     {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("no folder in the settings") << u"setting"_s << u"ไม่ได้ระบุโฟลเดอร์ของโปรแกรม"_s;
+        QTest::newRow("a full disk") << u"disk"_s << u"No space left on device"_s;
+    }
+
+    void aRefusedUpdateSaysWhy()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, cause);
         Scene s;
-        s.setCurrent(QString());
-        update::UpdaterWindow window(s.medium);
-        window.show();
-        QTRY_VERIFY(window.updatesRun() >= 1);
-        QCOMPARE(window.labelStatus()->text(), u"Application not Update"_s);
+        if (fault == u"setting"_s)
+            s.setCurrent(QString());
+        else
+            platform::setWriteFault([](platform::WriteStep step, int) { return step == platform::WriteStep::Write; });
+        QStringList boxes;
+        const gui::ErrorPresenter previous =
+            gui::setErrorPresenter([&boxes](QWidget *, const QString &message) { boxes << message; });
+        {
+            update::UpdaterWindow window(s.medium);
+            window.show();
+            QTRY_VERIFY(window.updatesRun() >= 1);
+            QCOMPARE(window.labelStatus()->text(), u"Application not Update"_s);
+        }
+        gui::setErrorPresenter(previous);
+        platform::setWriteFault({});
         QCOMPARE(contents(s.program), QByteArray("old program"));
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.first().startsWith(u"Application not Update\n"_s), qPrintable(boxes.first()));
+        QVERIFY2(boxes.first().contains(cause), qPrintable(boxes.first()));
     }
 };
 

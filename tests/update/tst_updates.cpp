@@ -67,15 +67,17 @@ private slots:
     void aFailedUpdateLeavesTheOldProgram_data()
     {
         QTest::addColumn<QString>("fault");
-        QTest::newRow("no new program") << u"missing source"_s;
-        QTest::newRow("the new program is a folder") << u"folder source"_s;
-        QTest::newRow("the copy fails half-way") << u"write"_s;
-        QTest::newRow("the copy cannot take its place") << u"rename"_s;
+        QTest::addColumn<QString>("cause"); // what the cause says, beyond the status
+        QTest::newRow("no new program") << u"missing source"_s << u"ไม่พบโปรแกรมใหม่"_s;
+        QTest::newRow("the new program is a folder") << u"folder source"_s << u"is missing or not a file"_s;
+        QTest::newRow("the copy fails half-way: the disk is full") << u"write"_s << u"No space left on device"_s;
+        QTest::newRow("the copy cannot take its place") << u"rename"_s << u"เขียนโปรแกรมใหม่ลงในโฟลเดอร์"_s;
     }
 
     void aFailedUpdateLeavesTheOldProgram()
     {
         QFETCH(QString, fault);
+        QFETCH(QString, cause);
         Scene s;
         const QString source = s.medium + u'/' + update::mainProgramFileName();
         if (fault == u"missing source"_s)
@@ -92,6 +94,8 @@ private slots:
         const update::MainUpdate run = update::UpdateMainProgram(s.medium);
         QCOMPARE(run.program.statuses, QStringList{u"Application not Update"_s});
         QVERIFY(!run.program.replaced);
+        QVERIFY2(run.program.cause.contains(cause), qPrintable(run.program.cause));
+        QCOMPARE(update::notUpdatedMessage(run.program), u"Application not Update\n"_s + run.program.cause);
         QCOMPARE(contents(s.program), QByteArray("old program"));
         QCOMPARE(QFile::permissions(s.program) & kRunnable, kRunnable);
         // No temporary or set-aside file is left (the picture is added all
@@ -105,24 +109,31 @@ private slots:
     // refused: nothing is written anywhere.
     void anInstalledFolderThatIsNotThereIsRefused_data()
     {
-        QTest::addColumn<QString>("current");
-        QTest::newRow("empty") << QString();
-        QTest::newRow("blanks") << u"   "_s;
-        QTest::newRow("relative") << u"Zuvuruv"_s;
-        QTest::newRow("no such folder") << u"/no/such/folder"_s;
+        QTest::addColumn<QString>("current"); // "-": no settings file
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("no settings file") << u"-"_s << u"ไม่พบไฟล์ตั้งค่า"_s;
+        QTest::newRow("empty") << QString() << u"[DIR] Current is empty"_s;
+        QTest::newRow("blanks") << u"   "_s << u"[DIR] Current is empty"_s;
+        QTest::newRow("relative") << u"Zuvuruv"_s << u"names no existing folder: Zuvuruv"_s;
+        QTest::newRow("no such folder") << u"/no/such/folder"_s << u"names no existing folder: /no/such/folder"_s;
     }
 
     void anInstalledFolderThatIsNotThereIsRefused()
     {
         QFETCH(QString, current);
+        QFETCH(QString, cause);
         Scene s;
-        s.setCurrent(current);
+        if (current == u"-"_s)
+            QVERIFY(QFile::remove(common::settings::ownFile().path()));
+        else
+            s.setCurrent(current);
         const QStringList before = s.filesUnder(s.root.path());
         const QString cwd = QDir::currentPath();
         QDir::setCurrent(s.medium);
         const update::MainUpdate run = update::UpdateMainProgram(s.medium);
         QDir::setCurrent(cwd);
         QCOMPARE(run.program.statuses, QStringList{u"Application not Update"_s});
+        QVERIFY2(run.program.cause.contains(cause), qPrintable(run.program.cause));
         QVERIFY(!run.pictureAdded);
         QCOMPARE(s.filesUnder(s.root.path()), before);
     }
