@@ -5,7 +5,8 @@
 # the icons' sizes, the manual page against the installed zuvuruv-cli's own
 # help, the copyright and changelog files, the unpacked zuvuruv-cli writing
 # a page from another folder, and lintian's verdict: any error (E:) or
-# warning (W:) fails. Exits 77 (skipped) when dpkg-deb is not installed.
+# warning (W:) fails, and so does an executable without the distribution's
+# hardening (bindnow, fortified functions). Exits 77 (skipped) when dpkg-deb is not installed.
 set -euo pipefail
 cpack=$1
 build=$2
@@ -160,10 +161,15 @@ fi
 # Debian's own checks of the package: an error or a warning fails, the
 # informational notes (I:, P:) do not.
 if command -v lintian >/dev/null; then
-    lintian --no-cfg --fail-on none "$deb" >"$work/lintian.log" 2>&1 || fail "lintian could not run"
+    lintian --no-cfg --fail-on none --display-info "$deb" >"$work/lintian.log" 2>&1 || fail "lintian could not run"
     cat "$work/lintian.log"
     if grep -E '^[EW]: ' "$work/lintian.log" >/dev/null; then
         fail "lintian: $(grep -cE '^[EW]: ' "$work/lintian.log") error(s) or warning(s)"
+    fi
+    # The executables carry the distribution's hardening: fortified
+    # functions and relocations bound at start.
+    if grep -E ' hardening-no-(bindnow|fortify-functions)( |$)' "$work/lintian.log" >/dev/null; then
+        fail "lintian: an executable lacks the hardening flags"
     fi
 else
     fail "lintian is not installed (scripts/setup.sh installs it)"
