@@ -153,21 +153,20 @@ std::variant<QByteArray, ReadFailure> readWholeFile(const QString &path, qint64 
     // bound.
     QByteArray bytes;
     bytes.reserve(qsizetype(st.st_size) + 1);
-    constexpr qsizetype kChunk = 64 * 1024;
+    // Read through a buffer of a size the compiler knows, so that the
+    // fortified read checks every count against it.
+    char chunk[64 * 1024];
     for (;;) {
-        const qsizetype at = bytes.size();
-        const qsizetype want = qsizetype(qMin<qint64>(kChunk, limit + 1 - at));
-        bytes.resize(at + want);
-        const ssize_t got = ::read(fd, bytes.data() + at, size_t(want));
+        const size_t want = size_t(qMin<qint64>(qint64(sizeof chunk), limit + 1 - bytes.size()));
+        const ssize_t got = ::read(fd, chunk, want);
         if (got < 0) {
-            bytes.resize(at);
             if (errno == EINTR)
                 continue;
             return failure(Kind::CannotRead, limit, qt_error_string(errno));
         }
-        bytes.resize(at + got);
         if (got == 0)
             break;
+        bytes.append(chunk, qsizetype(got));
         if (bytes.size() > limit)
             return failure(Kind::TooLarge, limit);
     }
