@@ -304,7 +304,7 @@ namespace {
 // The fill's steps, in the order the page is filled; each reads the state
 // only.
 
-// 1. Blank pictures, empty stars.
+// Blank pictures, empty stars.
 void clearPictures(Page &page)
 {
     for (Direction d : zodiac::kDirections) {
@@ -336,7 +336,7 @@ void clearPictures(Page &page)
     }
 }
 
-// 2. Degrees, persons, year.
+// Degrees, persons, year.
 void fillInputs(Page &page, const AuspiceState &state)
 {
     for (Direction d : zodiac::kDirections)
@@ -346,7 +346,7 @@ void fillInputs(Page &page, const AuspiceState &state)
     page.setCaption(u"QRLabelYearProcess"_s, state.ComboBoxYearProcess);
 }
 
-// 3. Direction slots; an empty slot gets no marks and no pictures. 4. The
+// Direction slots; an empty slot gets no marks and no pictures. Then the
 // sector pictures.
 void fillDirections(Page &page, const AuspiceState &state)
 {
@@ -372,7 +372,7 @@ void fillDirections(Page &page, const AuspiceState &state)
                         zodiac::GetDirectionPictureName(state.*ViewOf(d).degreeHolder));
 }
 
-// 5. Persons and the year of the work.
+// Persons and the year of the work.
 void fillPersonsAndYear(Page &page, const AuspiceState &state)
 {
     const QString personCodes[2][3] = {
@@ -400,7 +400,7 @@ void fillPersonsAndYear(Page &page, const AuspiceState &state)
     }
 }
 
-// 6. The usable and forbidden rows: a slot that holds a branch (not its
+// The usable and forbidden rows: a slot that holds a branch (not its
 // placeholder, which begins with "l") fills its column.
 void fillUsableRows(Page &page, const AuspiceState &state)
 {
@@ -424,7 +424,7 @@ void fillUsableRows(Page &page, const AuspiceState &state)
     fillListRow(zodiac::CannotUsedSlots(), "QRImageCannotuse", "QRImageCannotusenumber", "QRLabelCodeCannotuse");
 }
 
-// 7. The universal element and its row of twelve; returns the row's
+// The universal element and its row of twelve; returns the row's
 // branches.
 QStringList fillUniversalElement(Page &page, const AuspiceState &state)
 {
@@ -445,7 +445,7 @@ QStringList fillUniversalElement(Page &page, const AuspiceState &state)
     return rowBranches;
 }
 
-// 8. Statuses and the summary of the directions.
+// Statuses and the summary of the directions.
 void fillStatuses(Page &page, const AuspiceState &state)
 {
     for (Direction d : zodiac::kDirections)
@@ -465,7 +465,7 @@ void fillStatuses(Page &page, const AuspiceState &state)
     page.setCaption(u"QRLabelTidTodToy"_s, summary);
 }
 
-// 10–11. Year stars; the first 5 is red.
+// Year stars; the first 5 is red.
 void fillYearStars(Page &page, const AuspiceState &state)
 {
     page.setCaption(u"QRLabelnumberyearstar"_s, u"ดาวปีจร "_s + state.ComboBoxBudhaYearProcess);
@@ -478,7 +478,7 @@ void fillYearStars(Page &page, const AuspiceState &state)
     }
 }
 
-// 12–13. Stars on a usable branch that is a person's demon.
+// Stars on a usable branch that is a person's demon.
 void fillDemonStars(Page &page, const AuspiceState &state, const QStringList &rowBranches)
 {
     const auto isDemon = [&state](const QString &b) {
@@ -500,7 +500,7 @@ void fillDemonStars(Page &page, const AuspiceState &state, const QStringList &ro
     }
 }
 
-// 14. Month stars.
+// Month stars.
 void fillMonthStars(Page &page, const AuspiceState &state, const QDate &today)
 {
     QString monthName;
@@ -517,7 +517,7 @@ void fillMonthStars(Page &page, const AuspiceState &state, const QDate &today)
     }
 }
 
-// 15. The star-5 warning for the perform direction: 22.4 below the
+// The star-5 warning for the perform direction: 22.4 below the
 // palace and 22.5 above it; north only 22.4 either way.
 void fillStar5Warning(Page &page, const AuspiceState &state)
 {
@@ -532,7 +532,7 @@ void fillStar5Warning(Page &page, const AuspiceState &state)
                         u"*** ทิศกระทำการกระทบดาวเบญจภูติ ( ดาว 5 ) แก้ไขโดย ให้ราดน้ำ 5 ขันก่อนกระทบ ***"_s);
 }
 
-// 16. The nobleman branches of the year's stem.
+// The nobleman branches of the year's stem.
 void fillNoblemen(Page &page, const AuspiceState &state)
 {
     QString noble1, noble2;
@@ -542,7 +542,7 @@ void fillNoblemen(Page &page, const AuspiceState &state)
     page.setPicture(u"QRImagetangeigjueninglang2"_s, u"BS"_s + noble2 + u".BMP"_s);
 }
 
-// 18. Exempt zones: a typed degree beyond the ordinary edge zone at 135
+// Exempt zones: a typed degree beyond the ordinary edge zone at 135
 // or 315 shows no slot-1 branch or clash and no lean labels.
 void clearExemptZones(Page &page, const AuspiceState &state)
 {
@@ -570,7 +570,7 @@ void FillAuspicePage(Page &page, const AuspiceState &state, const PrintContext &
     const QStringList rowBranches = fillUniversalElement(page, state);
     fillStatuses(page, state);
 
-    // 9. Today's date with the Buddhist year.
+    // Today's date with the Buddhist year.
     QString buddhistYear;
     zodiac::CurrentBuddhistYear(context.today, buddhistYear);
     page.setCaption(u"QRLabelcurrentdate"_s, report::dateLine(context, buddhistYear));
@@ -580,7 +580,7 @@ void FillAuspicePage(Page &page, const AuspiceState &state, const PrintContext &
     fillMonthStars(page, state, context.today);
     fillStar5Warning(page, state);
     fillNoblemen(page, state);
-    // 17. The credit line built from the window's title.
+    // The credit line built from the window's title.
     page.setCaption(u"QRLabelCredit1"_s, u"พิมพ์จาก "_s + context.windowCaption);
     clearExemptZones(page, state);
 }

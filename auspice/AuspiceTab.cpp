@@ -4,7 +4,7 @@
 #include "AuspiceReckoning.h"
 #include "common/ProgramInfo.h"
 #include "dates/DatesWindow.h"
-#include "dates/ReckoningLists.h"
+#include "AuspiceDates.h"
 #include "gui/BusyCursor.h"
 #include "gui/Controls.h"
 #include "gui/HandlerGuard.h"
@@ -257,7 +257,7 @@ void AuspiceTab::ButtoncalculateauspiceClick()
     const report::Page page = RunAuspiceReckoning(m_state, printContext());
     showInputs();
     // The dates belong to this result and to the inputs it was made from.
-    m_result = dates::fromAuspice(m_state);
+    m_result = dateLists(m_state);
     m_outputs->setResult(!m_result->day.isEmpty());
     busy.done();
     putOut(page);

@@ -28,24 +28,33 @@ QString shown(const QString &found)
     return text;
 }
 
-QString thaiReason(CalendarFault fault, const QString &found)
+// What is wrong with a line, in Thai and in English, side by side; "%1"
+// stands for the columns found. Faults of a whole file or index have their
+// own sentences.
+struct Reason
+{
+    const char16_t *thai;
+    const char16_t *english;
+};
+
+Reason reasonOf(CalendarFault fault)
 {
     switch (fault) {
     case CalendarFault::IndexLineCutShort:
     case CalendarFault::DayLineCutShort:
-        return u"บรรทัดถูกตัดสั้น"_s;
+        return {u"บรรทัดถูกตัดสั้น", u"the line is cut short"};
     case CalendarFault::IndexYearNotFourDigits:
-        return u"\"%1\" ไม่ใช่ปี พ.ศ. 4 หลัก"_s.arg(shown(found));
+        return {u"\"%1\" ไม่ใช่ปี พ.ศ. 4 หลัก", u"\"%1\" is not a four-digit year"};
     case CalendarFault::IndexNamesNoFile:
-        return u"ไม่มีชื่อแฟ้มปฏิทิน"_s;
+        return {u"ไม่มีชื่อแฟ้มปฏิทิน", u"it names no calendar file"};
     case CalendarFault::StemNotTwoDigits:
-        return u"ราศีบน \"%1\" ไม่ใช่ตัวเลขสองหลัก"_s.arg(shown(found));
+        return {u"ราศีบน \"%1\" ไม่ใช่ตัวเลขสองหลัก", u"the stem \"%1\" is not a two-digit number"};
     case CalendarFault::BranchNotTwoDigits:
-        return u"ราศีล่าง \"%1\" ไม่ใช่ตัวเลขสองหลัก"_s.arg(shown(found));
+        return {u"ราศีล่าง \"%1\" ไม่ใช่ตัวเลขสองหลัก", u"the branch \"%1\" is not a two-digit number"};
     case CalendarFault::StemOutOfRange:
-        return u"ราศีบน \"%1\" ไม่อยู่ในช่วง 01–10"_s.arg(shown(found));
+        return {u"ราศีบน \"%1\" ไม่อยู่ในช่วง 01–10", u"the stem \"%1\" is not one of 01–10"};
     case CalendarFault::BranchOutOfRange:
-        return u"ราศีล่าง \"%1\" ไม่อยู่ในช่วง 01–12"_s.arg(shown(found));
+        return {u"ราศีล่าง \"%1\" ไม่อยู่ในช่วง 01–12", u"the branch \"%1\" is not one of 01–12"};
     case CalendarFault::IndexListsNoYears:
     case CalendarFault::IndexUnreadable:
     case CalendarFault::IndexNotFound:
@@ -54,36 +63,23 @@ QString thaiReason(CalendarFault fault, const QString &found)
     case CalendarFault::FileEndsEarly:
         break;
     }
-    return QString();
+    return {u"", u""};
+}
+
+QString reasonText(const char16_t *text, const QString &found)
+{
+    QString reason = QString::fromUtf16(text);
+    return reason.contains(u"%1"_s) ? reason.arg(shown(found)) : reason;
+}
+
+QString thaiReason(CalendarFault fault, const QString &found)
+{
+    return reasonText(reasonOf(fault).thai, found);
 }
 
 QString englishReason(CalendarFault fault, const QString &found)
 {
-    switch (fault) {
-    case CalendarFault::IndexLineCutShort:
-    case CalendarFault::DayLineCutShort:
-        return u"the line is cut short"_s;
-    case CalendarFault::IndexYearNotFourDigits:
-        return u"\"%1\" is not a four-digit year"_s.arg(shown(found));
-    case CalendarFault::IndexNamesNoFile:
-        return u"it names no calendar file"_s;
-    case CalendarFault::StemNotTwoDigits:
-        return u"the stem \"%1\" is not a two-digit number"_s.arg(shown(found));
-    case CalendarFault::BranchNotTwoDigits:
-        return u"the branch \"%1\" is not a two-digit number"_s.arg(shown(found));
-    case CalendarFault::StemOutOfRange:
-        return u"the stem \"%1\" is not one of 01–10"_s.arg(shown(found));
-    case CalendarFault::BranchOutOfRange:
-        return u"the branch \"%1\" is not one of 01–12"_s.arg(shown(found));
-    case CalendarFault::IndexListsNoYears:
-    case CalendarFault::IndexUnreadable:
-    case CalendarFault::IndexNotFound:
-    case CalendarFault::FileUnreadable:
-    case CalendarFault::FileStartsLate:
-    case CalendarFault::FileEndsEarly:
-        break;
-    }
-    return QString();
+    return reasonText(reasonOf(fault).english, found);
 }
 
 // A day as the date columns of a day line give it ("2569 12 04"), with the

@@ -5,7 +5,7 @@
 #include "auspice/AuspiceReckoning.h"
 #include "calendar/CalendarData.h"
 #include "common/ProgramInfo.h"
-#include "dates/ReckoningLists.h"
+#include "auspice/AuspiceDates.h"
 #include "zodiac/Conversion.h"
 #include "zodiac/ZodiacVocabulary.h"
 
@@ -111,7 +111,7 @@ int runAuspice(const QStringList &args, const Environment &env, QTextStream &out
                               state, {c.call.today, c.env.dateSeparator, common::programCaption()});
                           result.fields = stateFieldsJson(state);
                           result.report = auspiceReportJson(result.page);
-                          result.lists = dates::fromAuspice(state);
+                          result.lists = auspice::dateLists(state);
                           return result;
                       });
 }

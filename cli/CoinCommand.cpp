@@ -4,7 +4,7 @@
 #include "calendar/CalendarData.h"
 #include "coin/CoinEnvelope.h"
 #include "coin/CoinReckoning.h"
-#include "dates/CoinTimes.h"
+#include "coin/CoinDates.h"
 #include "zodiac/Conversion.h"
 #include "zodiac/ZodiacVocabulary.h"
 
@@ -147,7 +147,7 @@ int runCoin(const QStringList &args, const Environment &env, QTextStream &out, Q
         result.page = coin::BuildCoinEnvelope(state, c.options().has(u"--landscape"_s), c.options().has(u"--center"_s));
         result.fields = stateFieldsJson(state);
         result.report = pageItemsJson(result.page);
-        result.events = dates::coinEvents(state);
+        result.events = coin::calendarEvents(run, state);
         return result;
     });
 }

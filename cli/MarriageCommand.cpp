@@ -4,7 +4,7 @@
 #include "calendar/CalendarData.h"
 #include "common/Error.h"
 #include "common/ProgramInfo.h"
-#include "dates/ReckoningLists.h"
+#include "marriage/MarriageDates.h"
 #include "marriage/MarriageReckoning.h"
 
 #include <QTextStream>
@@ -94,7 +94,7 @@ int runMarriage(const QStringList &args, const Environment &env, QTextStream &ou
                               state, {c.call.today, c.env.dateSeparator, common::programCaption()});
                           result.fields = stateFieldsJson(state);
                           result.report = pageItemsJson(result.page);
-                          result.lists = dates::fromMarriage(state);
+                          result.lists = marriage::dateLists(state);
                           return result;
                       });
 }

@@ -418,6 +418,8 @@ CoinRun RunCoinReckoning(CoinState &state, int stem, int branch, const StartDate
                          const SearchContext &context)
 {
     CoinRun run;
+    run.stem = stem;
+    run.branch = branch;
     SetStem(state, stem);
     SetBranch(state, branch);
     StartDate date = start;
@@ -453,7 +455,8 @@ CoinRun RunCoinReckoning(CoinState &state, int stem, int branch, const StartDate
         state.ComboBoxDD = twoDigits(date.day);
     }
     try {
-        run.end = Search(state, context, run).from(QDate(date.year - 543, date.month, date.day));
+        run.start = QDate(date.year - 543, date.month, date.day);
+        run.end = Search(state, context, run).from(run.start);
     } catch (...) {
         // No half result: the times found before the damaged line are
         // dropped, so that nothing of this search can be shown or put out.

@@ -93,6 +93,9 @@ struct FoundTime
 
 struct CoinRun
 {
+    int stem = 0;   // the pair run, 1–10 and 1–12
+    int branch = 0;
+    QDate start;    // the day searched from (a day past its month's end corrected)
     PairState pair = PairState::Incomplete;
     SearchEnd end = SearchEnd::NotRun;
     QString fileName; // the calendar file of NoDataFile, as the index names it

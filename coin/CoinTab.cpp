@@ -1,5 +1,6 @@
 #include "CoinTab.h"
 
+#include "CoinDates.h"
 #include "CoinEnvelope.h"
 #include "CoinReckoning.h"
 #include "dates/DatesWindow.h"
@@ -109,7 +110,18 @@ CoinTab::CoinTab(QWidget *parent)
     m_print->setGeometry(184, 316 + kNoteRoom, 75, 25);
     m_print->setEnabled(false);
     connect(m_print, &QPushButton::clicked, this, gui::guarded(this, [this] { ButtonPrintAuspiceCoinClick(); }));
-    m_ics = dates::addCoinIcsButton(this, {184, 288 + kNoteRoom, 75, 25}, [this]() -> const CoinState & { return m_state; });
+    m_ics = new QPushButton(u"บันทึก .ics…"_s, this);
+    m_ics->setObjectName(u"ButtonCoinIcs"_s);
+    m_ics->setToolTip(u"ฤกษ์ทั้งหกเป็นแฟ้มปฏิทินสำหรับโทรศัพท์หรือโปรแกรมปฏิทิน"_s);
+    m_ics->setGeometry(184, 288 + kNoteRoom, 75, 25);
+    connect(m_ics, &QPushButton::clicked, this, gui::guarded(this, [this] {
+        const QList<dates::IcsEvent> events = calendarEvents(m_lastRun, m_state);
+        if (events.isEmpty()) {
+            gui::showError(this, u"ยังไม่มีฤกษ์ให้บันทึก"_s);
+            return;
+        }
+        dates::saveCalendarFile(this, u"ฤกษ์รับเหรียญ.ics"_s, events);
+    }));
     // The calendar file holds the times of the last search, so it waits
     // for the search a changed start date starts when its box is left.
     m_outputs = new gui::ResultOutputs(this, {m_comboBoxDD, m_comboBoxMM, m_comboBoxYY},
@@ -152,6 +164,8 @@ CoinTab::CoinTab(QWidget *parent)
         connect(box, &QCheckBox::toggled, this, gui::guarded(this, [this, box] { CheckBoxLandscapeClick(box); }));
     connect(m_printerDialog, &QToolButton::clicked, this,
             gui::guarded(this, [this] { SpeedButtonPrinterDialogClick(); }));
+    // The program's printer is set up here: a print that finds none says so.
+    report::setPrinterSetupPlace(u"Setup ของแท็บฤกษ์รับเหรียญ"_s);
 
     m_pagePreview = gui::addPagePreviewCheckBox(this, u"CheckBoxPagePreview3"_s);
     m_pagePreview->move(m_pagePreview->x(), 351 + kNoteRoom);
@@ -350,8 +364,10 @@ void CoinTab::runWhenComplete(const StartDate &start)
     if (CheckPair(m_state) == PairState::Incomplete)
         return;
     m_outputs->clearResult();
+    m_lastRun = CoinRun();
     const CoinRun run = RunCoinReckoning(m_state, zodiac::StrToInt(m_state.LabelRasibon),
                                          zodiac::StrToInt(m_state.LabelRasiLang), start, searchContext());
+    m_lastRun = run;
     // The boxes first show the date as the search took it, so that the
     // result is recorded with the texts it was made from.
     showState();

@@ -124,6 +124,7 @@ private:
     QPushButton *m_calculate = nullptr;
     QPushButton *m_print = nullptr;
     QPushButton *m_ics = nullptr;
+    CoinRun m_lastRun; // the times the calendar file holds
     gui::ResultOutputs *m_outputs = nullptr;
     QCheckBox *m_pagePreview = nullptr;
     QPushButton *m_buttonClose = nullptr;

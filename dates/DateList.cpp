@@ -21,6 +21,14 @@ void BranchSet::insert(int code)
         m_has[size_t(code)] = true;
 }
 
+void BranchSet::insertSlot(const QString &text)
+{
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    if (ok && QString::number(n) == text)
+        insert(n);
+}
+
 bool BranchSet::isEmpty() const
 {
     for (int c = 1; c <= 12; ++c) {
@@ -38,6 +46,17 @@ QList<int> BranchSet::codes() const
             list << c;
     }
     return list;
+}
+
+QString BranchLists::branchesKey() const
+{
+    const auto codesText = [](const BranchSet &set) {
+        QStringList texts;
+        for (int c : set.codes())
+            texts << QString::number(c);
+        return texts.join(u',');
+    };
+    return u"d=%1;m=%2;y=%3;h=%4"_s.arg(codesText(day), codesText(month), codesText(year), codesText(hour));
 }
 
 QString reckoningName(Reckoning reckoning)
@@ -68,9 +87,7 @@ QString branchName(int code)
 
 QString weekdayName(int dayOfWeek)
 {
-    static const QString names[] = {u"จันทร์"_s, u"อังคาร"_s, u"พุธ"_s, u"พฤหัสบดี"_s,
-                                    u"ศุกร์"_s,  u"เสาร์"_s,  u"อาทิตย์"_s};
-    return dayOfWeek >= 1 && dayOfWeek <= 7 ? names[dayOfWeek - 1] : QString();
+    return zodiac::WeekdayNames().value(dayOfWeek - 1);
 }
 
 QString thaiDate(const QDate &date)
@@ -156,8 +173,15 @@ bool DayReader::seek(Cursor &cursor, const QDate &date, QString &error)
         file = std::make_unique<calendar::CalendarData>();
         file->MemoHoroscopeINI = m_index->MemoHoroscopeINI;
     }
-    if (file->LoadCalendarFile(name, m_ui ? *m_ui : calendar::LoadInteraction{}).isEmpty()) {
-        error = u"ไม่พบแฟ้มปฏิทิน \"%1\" (calendar file not found)"_s.arg(name);
+    try {
+        // A file that is damaged (cut short, not a data file) is said as
+        // the calendar layer names it.
+        if (file->LoadCalendarFile(name, m_ui ? *m_ui : calendar::LoadInteraction{}).isEmpty()) {
+            error = u"ไม่พบแฟ้มปฏิทิน \"%1\" (calendar file not found)"_s.arg(name);
+            return false;
+        }
+    } catch (const common::Error &e) {
+        error = e.message();
         return false;
     }
     const qsizetype line = file->FindCalendarDay(QString::number(buddhistYear),

@@ -37,6 +37,9 @@ public:
     BranchSet() = default;
     BranchSet(std::initializer_list<int> codes);
     void insert(int code);
+    // A result slot's text: a branch code "1" … "12" counts, a free slot
+    // (its placeholder, empty) counts for nothing.
+    void insertSlot(const QString &text);
     bool contains(int code) const { return code >= 1 && code <= 12 && m_has[size_t(code)]; }
     bool isEmpty() const;
     // The codes in rising order.
@@ -66,6 +69,9 @@ struct BranchLists
     // The reckoning's inputs as one text, from which the events' UIDs are
     // made: the same inputs give the same UIDs.
     QString inputsKey;
+
+    // The four lists as one text, for inputsKey ("d=1,3;m=…;y=…;h=…").
+    QString branchesKey() const;
 };
 
 // The reckoning's Thai name: "ฤกษ์ยาม", "ฤกษ์แต่งงาน".

@@ -1,11 +1,9 @@
 #include "DatesWindow.h"
 
-#include "CoinTimes.h"
 #include "Ics.h"
 #include "MonthPage.h"
 
 #include "calendar/CalendarData.h"
-#include "coin/CoinState.h"
 #include "gui/DataDiskPrompt.h"
 #include "gui/HandlerGuard.h"
 #include "gui/ResultOutputs.h"
@@ -81,7 +79,9 @@ QString askSavePath(QWidget *parent, const QString &suggestedName)
     return path;
 }
 
-void writeEvents(QWidget *parent, const QString &suggestedName, const QList<IcsEvent> &events)
+} // namespace
+
+void saveCalendarFile(QWidget *parent, const QString &suggestedName, const QList<IcsEvent> &events)
 {
     const QString path = askSavePath(parent, suggestedName);
     if (path.isEmpty())
@@ -92,8 +92,6 @@ void writeEvents(QWidget *parent, const QString &suggestedName, const QList<IcsE
     else
         gui::notifyWritten(parent, path);
 }
-
-} // namespace
 
 SavePathQuestion setSavePathQuestion(SavePathQuestion question)
 {
@@ -587,7 +585,7 @@ void DatesWindow::saveIcs()
     if (events.isEmpty()
         && !gui::confirm(this, u"ช่วงที่เลือกไม่มีวันที่ใช้ได้ทั้งหมด แฟ้มปฏิทินจะไม่มีนัดหมายเลย\nบันทึกแฟ้มเปล่าหรือไม่"_s))
         return;
-    writeEvents(this, u"วันที่ใช้ได้.ics"_s, events);
+    saveCalendarFile(this, u"วันที่ใช้ได้.ics"_s, events);
 }
 
 report::Page DatesWindow::monthPageShown() const
@@ -633,24 +631,6 @@ DatesButton addDatesButton(QWidget *tab, QPushButton *calculate, const QRect &ge
         tab, inputs, u"ข้อมูลที่กรอกเปลี่ยนไปหลังการคำนวณ: กด \"%1\" ใหม่ก่อน"_s.arg(calculate->text()));
     outputs->addButton(button);
     return {button, outputs};
-}
-
-QPushButton *addCoinIcsButton(QWidget *tab, const QRect &geometry, std::function<const coin::CoinState &()> state)
-{
-    auto *button = new QPushButton(u"บันทึก .ics…"_s, tab);
-    button->setObjectName(u"ButtonCoinIcs"_s);
-    button->setToolTip(u"ฤกษ์ทั้งหกเป็นแฟ้มปฏิทินสำหรับโทรศัพท์หรือโปรแกรมปฏิทิน"_s);
-    button->setGeometry(geometry);
-    button->setEnabled(false);
-    QObject::connect(button, &QPushButton::clicked, button, gui::guarded(tab, [tab, state] {
-        const QList<IcsEvent> events = coinEvents(state());
-        if (events.isEmpty()) {
-            gui::showError(tab, u"ยังไม่มีฤกษ์ให้บันทึก"_s);
-            return;
-        }
-        writeEvents(tab, u"ฤกษ์รับเหรียญ.ics"_s, events);
-    }));
-    return button;
 }
 
 } // namespace dates

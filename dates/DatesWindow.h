@@ -6,10 +6,11 @@
 // (.ics) of the fully usable days and the month's list through the report
 // preview (print or PDF). Escape closes it.
 //
-// And the buttons the tabs carry: "วันที่ใช้ได้…" on the auspice and wedding
-// tabs, "บันทึก .ics…" (the six times) on the coin tab.
+// And the button the auspice and wedding tabs carry, "วันที่ใช้ได้…", and
+// the calendar file's question that the coin tab's "บันทึก .ics…" asks too.
 
 #include "DateList.h"
+#include "Ics.h"
 
 #include "report/Page.h"
 
@@ -25,7 +26,6 @@ class QPushButton;
 class QSpinBox;
 class QTreeWidget;
 
-namespace coin { struct CoinState; }
 namespace gui { class ResultOutputs; }
 namespace report { class PreviewWindow; }
 
@@ -150,10 +150,10 @@ struct DatesButton
 DatesButton addDatesButton(QWidget *tab, QPushButton *calculate, const QRect &geometry,
                            const QList<QWidget *> &inputs);
 
-// "บันทึก .ics…" at `geometry` on the coin tab: saves the six times of the
-// state's last search. The tab enables it (gui::ResultOutputs).
-QPushButton *addCoinIcsButton(QWidget *tab, const QRect &geometry,
-                              std::function<const coin::CoinState &()> state);
+// Asks where to save `events` as a calendar file (suggesting
+// `suggestedName` in the documents folder), writes it and says where it
+// went; an empty answer writes nothing.
+void saveCalendarFile(QWidget *parent, const QString &suggestedName, const QList<IcsEvent> &events);
 
 // The file question of both buttons (tests replace it); empty: cancelled.
 using SavePathQuestion = std::function<QString(QWidget *parent, const QString &suggestedName)>;

@@ -2,7 +2,7 @@
 
 #include "MarriageReckoning.h"
 #include "dates/DatesWindow.h"
-#include "dates/ReckoningLists.h"
+#include "MarriageDates.h"
 #include "gui/BusyCursor.h"
 #include "gui/Controls.h"
 #include "gui/HandlerGuard.h"
@@ -185,7 +185,7 @@ void MarriageTab::ButtonCalcAuspiceMarryClick()
     const report::Page page =
         RunMarriageReckoning(m_state, report::printContextOf(this, m_today(), m_windowCaption));
     // The dates belong to this result and to the inputs it was made from.
-    m_result = dates::fromMarriage(m_state);
+    m_result = dateLists(m_state);
     m_outputs->setResult(!m_result->day.isEmpty());
     busy.done();
     putOut(page);

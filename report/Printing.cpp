@@ -43,13 +43,29 @@ void copyPrinterChoice(const QPrinter &from, QPrinter &to)
     to.setDuplex(from.duplex());
 }
 
+namespace {
+
+QString &printerSetupPlace()
+{
+    static QString where;
+    return where;
+}
+
+} // namespace
+
+void setPrinterSetupPlace(const QString &where)
+{
+    printerSetupPlace() = where;
+}
+
 std::optional<QString> printPage(const Page &page, QPrinter &printer)
 {
     if (printer.outputFormat() == QPrinter::PdfFormat) {
         // A printer without a file is what a machine without printers
         // offers; starting it would leave it stuck in its active state.
         if (printer.outputFileName().isEmpty())
-            return u"ไม่พบเครื่องพิมพ์ (No printer is available) เลือกเครื่องพิมพ์หรือพิมพ์ลงไฟล์ได้ที่ Setup ของแท็บฤกษ์รับเหรียญ"_s;
+            return u"ไม่พบเครื่องพิมพ์ (No printer is available) เลือกเครื่องพิมพ์หรือพิมพ์ลงไฟล์ได้ที่"_s
+                   + (printerSetupPlace().isEmpty() ? u"การตั้งค่าเครื่องพิมพ์"_s : u' ' + printerSetupPlace());
         return writePdf(page, printer.outputFileName());
     }
 

@@ -33,6 +33,10 @@ void copyPrinterChoice(const QPrinter &from, QPrinter &to);
 // were, so the next print goes wherever the user points it.
 std::optional<QString> printPage(const Page &page, QPrinter &printer);
 
+// Where the program's printer is set up ("Setup ของแท็บฤกษ์รับเหรียญ"), for
+// the message of a print that finds no printer; the program says it once.
+void setPrinterSetupPlace(const QString &where);
+
 // What a tab's page takes from the desktop: the day, the system's date
 // separator and the title of the widget's window (or the caption given).
 PrintContext printContextOf(const QWidget *widget, const QDate &today, const QString &caption = QString());

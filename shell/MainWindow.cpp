@@ -13,6 +13,7 @@
 #include "platform/SystemFolder.h"
 #include "report/Fonts.h"
 #include "report/Printing.h"
+#include "update/Updates.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -43,11 +44,6 @@ QString MainWindow::caption()
 QString MainWindow::cannotWorkMessage()
 {
     return u"โปรแกรมไม่สามารถทำงานได้"_s;
-}
-
-QString MainWindow::updateScriptName()
-{
-    return u"attovane.bat"_s;
 }
 
 MainWindow::MainWindow(QWidget *parent)
@@ -144,14 +140,13 @@ void MainWindow::FormActivate()
     m_firstActivation = false;
     StartUpFailures failures;
 
-    // 1–5: settings and print options. Run and the program's folder (the
-    // updater reads it) in one write.
+    // The settings: Run and the program's folder (the updater reads it)
+    // in one write, then the print options shown as they were left.
     reportSettingsWrite(common::settings::writeStartOfRun(QDir::toNativeSeparators(QDir::currentPath())));
-    m_shell.labellandscape = common::settings::readLandscape();
-    m_shell.Labelcenteronpage = common::settings::readCenterOnPage();
-    failures.run([this] {
-        m_coinTab->showPrintOptions(m_shell.labellandscape == u"True"_s, m_shell.Labelcenteronpage == u"True"_s);
-    });
+    const QString checked = common::settings::boolText(true);
+    const bool landscape = common::settings::readLandscape() == checked;
+    const bool centerOnPage = common::settings::readCenterOnPage() == checked;
+    failures.run([this, landscape, centerOnPage] { m_coinTab->showPrintOptions(landscape, centerOnPage); });
 
     runStartUpSteps(failures);
     m_inStartUp = false;
@@ -202,17 +197,17 @@ QString MainWindow::damagedIndexMessage(const QString &detail, const QString &pa
 
 void MainWindow::runStartUpSteps(StartUpFailures &failures)
 {
-    // 6: the notices.
+    // The other tabs' notices copy the auspice tab's.
     m_marriageTab->rightsNotice()->setText(m_auspiceTab->rightsNotice()->text());
     m_coinTab->rightsNotice()->setText(m_auspiceTab->rightsNotice()->text());
 
-    // 8: without the calendar index the program cannot work. The box says
+    // Without the calendar index the program cannot work. The box says
     // which file it looked for and in which folders.
     if (!m_calendar.ReadCalendarIndex()) {
         endForGood(damagedIndexMessage(calendar::CalendarData::indexNotFound().thai(), QString()));
         return;
     }
-    // 9: nor with a damaged index, or one that gives no years: every tab
+    // Nor with a damaged index, or one that gives no years: every tab
     // needs them. The calendar layer names the damaged line and what it
     // must hold.
     QStringList years;
@@ -238,7 +233,7 @@ void MainWindow::runStartUpSteps(StartUpFailures &failures)
             throw common::Error(*uncovered);
     });
 
-    // 7, 10–17: each tab's first values. A step that needs a picture which
+    // Each tab's first values. A step that needs a picture which
     // cannot be loaded is reported; every other step still runs, so that
     // no tab is left half set up.
     const QDate today = m_today();
@@ -248,7 +243,7 @@ void MainWindow::runStartUpSteps(StartUpFailures &failures)
     failures.run([&] { m_marriageTab->ApplyBirthYear(marriage::Spouse::Bride); });
     failures.run([&] { m_coinTab->startUp(years, today); });
 
-    // 18.
+    // The start-up has run; later activations do nothing.
     m_shell.LabelFirstStart = u"No"_s;
 }
 
@@ -265,7 +260,7 @@ void MainWindow::FormClose()
     // own folder, and only when that folder is named.
     const QString folder = common::settings::companionFolder();
     if (!folder.isEmpty()) {
-        const QFileInfo script(platform::pathInFolder(folder, updateScriptName()));
+        const QFileInfo script(platform::pathInFolder(folder, update::companionScriptName()));
         if (script.isFile() || script.isSymLink())
             QFile::remove(script.filePath());
     }

@@ -35,8 +35,6 @@ class ExtraTab;
 struct ShellState
 {
     QString LabelFirstStart = QStringLiteral("Yes");
-    QString labellandscape;
-    QString Labelcenteronpage;
 };
 
 class MainWindow : public QWidget
@@ -46,7 +44,6 @@ class MainWindow : public QWidget
 public:
     static QString caption();
     static QString cannotWorkMessage();   // "โปรแกรมไม่สามารถทำงานได้"
-    static QString updateScriptName();    // "attovane.bat"
     // A start-up that met damaged files: what went wrong, then which files
     // to restore from the program's CD into the program's folder.
     static QString startUpFailureMessage(const QStringList &messages, const QStringList &files);

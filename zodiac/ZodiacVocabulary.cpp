@@ -73,6 +73,13 @@ const QStringList &WeekdayAbbreviations()
     return names;
 }
 
+const QStringList &WeekdayNames()
+{
+    static const QStringList names = {u"จันทร์"_s, u"อังคาร"_s, u"พุธ"_s, u"พฤหัสบดี"_s,
+                                      u"ศุกร์"_s,  u"เสาร์"_s,  u"อาทิตย์"_s};
+    return names;
+}
+
 const QStringList &MonthComboItems()
 {
     static const QStringList items = [] {

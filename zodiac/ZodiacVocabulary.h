@@ -36,6 +36,8 @@ const QStringList &MonthComboItems();
 // Weekday abbreviations "จ." … "อา.", Monday first, as QDate counts the
 // days of the week (index dayOfWeek() - 1).
 const QStringList &WeekdayAbbreviations();
+// The weekdays' full names, "จันทร์" … "อาทิตย์", in the same order.
+const QStringList &WeekdayNames();
 // The five elements as the system writes them: "ดิน", "ทอง", "น้ำ", "ไฟ", "ไม้".
 const QStringList &ElementNames();
 // Their pictures in the same order: "ground.bmp", "gold.bmp", "water.bmp",

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "coin/CoinDates.h"
 #include "coin/CoinReckoning.h"
 #include "platform/CodePageText.h"
 #include "tests/StateFieldCheck.h"
@@ -253,6 +254,54 @@ private slots:
         choose(start, 1, 1, context);
         QDir::setCurrent(previous);
         QCOMPARE(calendar.filesRead(), reads);
+    }
+
+    // The calendar file's events come from the values the search found,
+    // never from the slots' texts: slots 1–4 an hour each in Thailand
+    // time, 5–6 whole days, the UIDs the same for the same result.
+    void calendarEventsFromTheFoundValues()
+    {
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(kProgramFolder);
+        calendar::CalendarData calendar;
+        QVERIFY(calendar.ReadCalendarIndex());
+        coin::SearchContext context;
+        context.calendar = &calendar;
+        Start start = startingOn(u"2548"_s, u"01"_s, u"01"_s);
+        QCOMPARE(choose(start, 1, 1, context), PairState::Valid);
+        QDir::setCurrent(previous);
+        const QList<dates::IcsEvent> events = coin::calendarEvents(start.run, start.state);
+        QCOMPARE(events.size(), 6);
+        for (int k = 1; k <= 6; ++k) {
+            const dates::IcsEvent &e = events[k - 1];
+            const coin::FoundTime &found = *start.run.found[k - 1];
+            QCOMPARE(e.date, found.date);
+            QCOMPARE(bool(e.start), k <= 4);
+            if (e.start) {
+                // The hour's start as the slot's own text gives it.
+                QCOMPARE(e.start->toString(u"HH:mm"_s), (start.state.*coin::SlotTime(k)).left(5));
+                QCOMPARE(e.minutes, 60);
+            }
+            QVERIFY(e.description.startsWith(start.state.*coin::SlotDate(k)));
+            QVERIFY(e.summary.startsWith(u"ฤกษ์รับเหรียญ %1"_s.arg(k)));
+        }
+        QCOMPARE(coin::calendarEvents(start.run, start.state)[0].uid, events[0].uid);
+        // A slot left free gives no event; another pair, other UIDs.
+        coin::CoinRun partial = start.run;
+        partial.found[2].reset();
+        QCOMPARE(coin::calendarEvents(partial, start.state).size(), 5);
+        partial.branch = 3;
+        QVERIFY(coin::calendarEvents(partial, start.state)[0].uid != events[0].uid);
+    }
+
+    // Every hour branch starts where its slot text says.
+    void hourStarts()
+    {
+        for (int branch = 1; branch <= 12; ++branch) {
+            QString slot;
+            zodiac::GetBranchHourSlot(branch, slot);
+            QCOMPARE(coin::HourStart(branch).toString(u"HH:mm"_s), slot.left(5));
+        }
     }
 
     // Files that meet without overlapping: the search goes on into the

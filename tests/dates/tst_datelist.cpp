@@ -3,7 +3,8 @@
 #include "auspice/AuspiceState.h"
 #include "calendar/CalendarData.h"
 #include "dates/DateList.h"
-#include "dates/ReckoningLists.h"
+#include "auspice/AuspiceDates.h"
+#include "marriage/MarriageDates.h"
 #include "marriage/MarriageReckoning.h"
 #include "zodiac/DirectionReckoning.h"
 
@@ -268,11 +269,11 @@ private slots:
     {
         auspice::AuspiceState state;
         zodiac::ResetUsedCodeLists(state);
-        QVERIFY(dates::fromAuspice(state).day.isEmpty());
+        QVERIFY(auspice::dateLists(state).day.isEmpty());
         zodiac::AddCanUsedCode(state, 3);
         zodiac::AddCanUsedCode(state, 11);
         zodiac::AddCannotUsedCode(state, 5);
-        const BranchLists lists = dates::fromAuspice(state);
+        const BranchLists lists = auspice::dateLists(state);
         QCOMPARE(lists.day.codes(), (QList<int>{3, 11}));
         QVERIFY(lists.month == lists.day && lists.year == lists.day && lists.hour == lists.day);
     }
@@ -286,7 +287,7 @@ private slots:
         QVERIFY(marriage::YearBoxExit(state, marriage::Spouse::Groom, u"2510"_s, years));
         QVERIFY(marriage::YearBoxExit(state, marriage::Spouse::Bride, u"2513"_s, years));
         marriage::ButtonCalcAuspiceMarryClick(state);
-        const BranchLists lists = dates::fromMarriage(state);
+        const BranchLists lists = marriage::dateLists(state);
         QCOMPARE(lists.day.codes(), (QList<int>{1, 3, 4, 6, 7, 8, 9, 10, 12}));
         QCOMPARE(lists.year.codes(), (QList<int>{1, 3, 4, 6, 7, 8, 9, 10, 12}));
         QCOMPARE(lists.hour.codes(), (QList<int>{1, 3, 6, 7, 8, 9, 10, 12}));

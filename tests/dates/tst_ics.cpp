@@ -1,7 +1,5 @@
 #include <QtTest>
 
-#include "coin/CoinState.h"
-#include "dates/CoinTimes.h"
 #include "dates/Ics.h"
 #include "platform/SafeFile.h"
 
@@ -137,46 +135,6 @@ private slots:
         QVERIFY(ics.contains("DTSTART;VALUE=DATE:20240101\r\nDTEND;VALUE=DATE:20240102\r\n"));
         // No timed event: no time zone needed.
         QVERIFY(!ics.contains("VTIMEZONE"));
-    }
-
-    void coinDates_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QDate>("date");
-        QTest::newRow("one digit") << u"พ.9 กุมภาพันธ์ 2548"_s << QDate(2005, 2, 9);
-        QTest::newRow("two digits") << u"พฤ.25 ธันวาคม 2567"_s << QDate(2024, 12, 25);
-        QTest::newRow("placeholder") << u"ฤกษ์ 3"_s << QDate();
-        QTest::newRow("design text") << u"วันที่"_s << QDate();
-        QTest::newRow("no such day") << u"อ.31 เมษายน 2567"_s << QDate();
-    }
-
-    void coinDates()
-    {
-        QFETCH(QString, text);
-        QFETCH(QDate, date);
-        QCOMPARE(dates::parseCoinDate(text), date);
-    }
-
-    // Slots 1–4 are one-hour events in Thailand time, 5–6 all-day events;
-    // free slots give none.
-    void coinEvents()
-    {
-        coin::CoinState state;
-        state.LabelAuspiceCoin1 = u"อ.5 มีนาคม 2567"_s;
-        state.LabelAuspiceTimeCoin1 = u"21:30-22:30 น."_s;
-        state.LabelAuspiceCoin2 = u"ฤกษ์ 2"_s;
-        state.LabelAuspiceCoin5 = u"ศ.15 มีนาคม 2567"_s;
-        state.LabelAuspiceTimeCoin5 = u"ทั้งวัน"_s;
-        const auto events = dates::coinEvents(state);
-        QCOMPARE(events.size(), 2);
-        QCOMPARE(events[0].date, QDate(2024, 3, 5));
-        QCOMPARE(events[0].start, std::optional<QTime>(QTime(21, 30)));
-        QCOMPARE(events[0].minutes, 60);
-        QVERIFY(!events[1].start);
-        const QByteArray ics = dates::icsCalendar(events, QDateTime::currentDateTimeUtc());
-        QVERIFY(ics.contains("DTSTART;TZID=Asia/Bangkok:20240305T213000\r\nDTEND;TZID=Asia/Bangkok:20240305T223000\r\n"));
-        QVERIFY(ics.contains("BEGIN:VTIMEZONE\r\nTZID:Asia/Bangkok\r\n"));
-        QVERIFY(ics.contains("TZOFFSETTO:+0700\r\n"));
     }
 
     // The file goes through the safe writer: a failed write leaves the old
