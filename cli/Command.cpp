@@ -261,7 +261,7 @@ std::optional<int> readYearList(const ProgramFolderScope &folder, const Environm
         return fail(err, u"ไม่สามารถเปิดโฟลเดอร์ของโปรแกรม \"%1\" ได้ (the program's folder \"%1\" cannot be opened)"_s.arg(
                              cutValue(QDir::toNativeSeparators(env.programFolder))));
     if (!calendarData.ReadCalendarIndex())
-        return fail(err, u"โปรแกรมไม่สามารถทำงานได้ (HOROSCOPE.INI not found)"_s);
+        return fail(err, calendar::CalendarData::indexNotFound());
     if (const auto damaged = calendarData.CheckCalendarIndex())
         return fail(err, *damaged);
     years = calendarData.YearListItems();

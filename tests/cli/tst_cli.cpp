@@ -509,6 +509,22 @@ private slots:
         QVERIFY(!QFileInfo::exists(out.filePath(u"envelope.pdf"_s)));
     }
 
+    // Without the calendar index: the program's own words, then where it
+    // was looked for, in Thai and English; nothing written.
+    void noCalendarIndex()
+    {
+        QTemporaryDir folder;
+        QTemporaryDir out;
+        const Result r = runCli({u"coin"_s, u"--stem"_s, u"1"_s, u"--branch"_s, u"1"_s, u"--year"_s, u"2548"_s,
+                                 u"--month"_s, u"01"_s, u"--day"_s, u"01"_s, u"--pdf"_s, u"envelope.pdf"_s},
+                                folder.path(), out.path());
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.startsWith(u"zuvuruv-cli: ไม่พบแฟ้มดัชนีปฏิทิน \"HOROSCOPE.INI\" ในโฟลเดอร์"_s), qPrintable(r.err));
+        QVERIFY2(r.err.contains(u"the calendar index HOROSCOPE.INI is in none of the folders"_s), qPrintable(r.err));
+        QVERIFY2(r.err.contains(QDir::toNativeSeparators(QDir(folder.path()).canonicalPath())), qPrintable(r.err));
+        QVERIFY(!QFileInfo::exists(out.filePath(u"envelope.pdf"_s)));
+    }
+
     // ---- the outputs of a command --------------------------------------------
 
     // When one output cannot be written, no target changes: the other
