@@ -116,59 +116,47 @@ QString englishDay(const QString &columns)
     return u"%1 %2 %3 B.E."_s.arg(date.day()).arg(QLatin1StringView(months[date.month() - 1])).arg(date.year() + 543);
 }
 
-// The texts of the faults of a file as a whole.
-QString wholeFileThai(CalendarFault fault, const QString &file, qsizetype line, const QString &found,
-                      const QString &expected, const QString &why)
+// What is wrong, in Thai and in English side by side.
+struct Texts
 {
-    switch (fault) {
-    case CalendarFault::IndexUnreadable:
-        return u"แฟ้มดัชนีปฏิทิน \"%1\" ใช้ไม่ได้: %2"_s.arg(file, why);
-    case CalendarFault::IndexNotFound:
-        return u"ไม่พบแฟ้มดัชนีปฏิทิน \"%1\" ในโฟลเดอร์ %2"_s.arg(file, found.split(u'\n').join(u" หรือ "_s));
-    case CalendarFault::FileUnreadable:
-        return u"แฟ้มปฏิทิน \"%1\" ใช้ไม่ได้: %2"_s.arg(file, why);
-    case CalendarFault::FileStartsLate:
-        return u"แฟ้มปฏิทิน \"%1\" ขาดข้อมูลตอนต้น: วันแรกในแฟ้มคือ %2 (บรรทัดที่ %3) แต่ดัชนีปฏิทิน"
-               " HOROSCOPE.INI ระบุว่าแฟ้มนี้เริ่มที่ %4"_s.arg(file, thaiDay(found), QString::number(line),
-                                                                  thaiDay(expected));
-    case CalendarFault::FileEndsEarly:
-        if (found.isEmpty())
-            return u"แฟ้มปฏิทิน \"%1\" ถูกตัดสั้น: ไม่มีบรรทัดของวันเลย แต่ดัชนีปฏิทิน HOROSCOPE.INI"
-                   " ระบุว่าแฟ้มนี้มีข้อมูลถึง %2"_s.arg(file, thaiDay(expected));
-        return u"แฟ้มปฏิทิน \"%1\" ถูกตัดสั้น: วันสุดท้ายในแฟ้มคือ %2 (บรรทัดที่ %3) แต่ดัชนีปฏิทิน"
-               " HOROSCOPE.INI ระบุว่าแฟ้มนี้มีข้อมูลถึง %4"_s.arg(file, thaiDay(found), QString::number(line),
-                                                                   thaiDay(expected));
-    default:
-        break;
-    }
-    return QString();
-}
+    QString thai;
+    QString english;
+};
 
-QString wholeFileEnglish(CalendarFault fault, const QString &file, qsizetype line, const QString &found,
-                         const QString &expected, const QString &why)
+// The texts of the faults of a file as a whole.
+Texts wholeFileTexts(CalendarFault fault, const QString &file, qsizetype line, const QString &found,
+                     const QString &expected, const Texts &why)
 {
+    const QString n = QString::number(line);
     switch (fault) {
     case CalendarFault::IndexUnreadable:
-        return u"the calendar index %1 cannot be used: %2"_s.arg(file, why);
+        return {u"แฟ้มดัชนีปฏิทิน \"%1\" ใช้ไม่ได้: %2"_s.arg(file, why.thai),
+                u"the calendar index %1 cannot be used: %2"_s.arg(file, why.english)};
     case CalendarFault::IndexNotFound:
-        return u"the calendar index %1 is in none of the folders %2"_s.arg(file, found.split(u'\n').join(u", "_s));
+        return {u"ไม่พบแฟ้มดัชนีปฏิทิน \"%1\" ในโฟลเดอร์ %2"_s.arg(file, found.split(u'\n').join(u" หรือ "_s)),
+                u"the calendar index %1 is in none of the folders %2"_s.arg(file, found.split(u'\n').join(u", "_s))};
     case CalendarFault::FileUnreadable:
-        return u"the calendar file %1 cannot be used: %2"_s.arg(file, why);
+        return {u"แฟ้มปฏิทิน \"%1\" ใช้ไม่ได้: %2"_s.arg(file, why.thai),
+                u"the calendar file %1 cannot be used: %2"_s.arg(file, why.english)};
     case CalendarFault::FileStartsLate:
-        return u"the calendar file %1 lacks its first days: its first day is %2 (line %3), but the calendar index"
-               " HOROSCOPE.INI says it begins on %4"_s.arg(file, englishDay(found), QString::number(line),
-                                                          englishDay(expected));
+        return {u"แฟ้มปฏิทิน \"%1\" ขาดข้อมูลตอนต้น: วันแรกในแฟ้มคือ %2 (บรรทัดที่ %3) แต่ดัชนีปฏิทิน"
+                " HOROSCOPE.INI ระบุว่าแฟ้มนี้เริ่มที่ %4"_s.arg(file, thaiDay(found), n, thaiDay(expected)),
+                u"the calendar file %1 lacks its first days: its first day is %2 (line %3), but the calendar index"
+                " HOROSCOPE.INI says it begins on %4"_s.arg(file, englishDay(found), n, englishDay(expected))};
     case CalendarFault::FileEndsEarly:
         if (found.isEmpty())
-            return u"the calendar file %1 is cut short: it holds no day line, but the calendar index HOROSCOPE.INI"
-                   " says it holds the days to %2"_s.arg(file, englishDay(expected));
-        return u"the calendar file %1 is cut short: its last day is %2 (line %3), but the calendar index"
-               " HOROSCOPE.INI says it holds the days to %4"_s.arg(file, englishDay(found), QString::number(line),
-                                                                  englishDay(expected));
+            return {u"แฟ้มปฏิทิน \"%1\" ถูกตัดสั้น: ไม่มีบรรทัดของวันเลย แต่ดัชนีปฏิทิน HOROSCOPE.INI"
+                    " ระบุว่าแฟ้มนี้มีข้อมูลถึง %2"_s.arg(file, thaiDay(expected)),
+                    u"the calendar file %1 is cut short: it holds no day line, but the calendar index HOROSCOPE.INI"
+                    " says it holds the days to %2"_s.arg(file, englishDay(expected))};
+        return {u"แฟ้มปฏิทิน \"%1\" ถูกตัดสั้น: วันสุดท้ายในแฟ้มคือ %2 (บรรทัดที่ %3) แต่ดัชนีปฏิทิน"
+                " HOROSCOPE.INI ระบุว่าแฟ้มนี้มีข้อมูลถึง %4"_s.arg(file, thaiDay(found), n, thaiDay(expected)),
+                u"the calendar file %1 is cut short: its last day is %2 (line %3), but the calendar index"
+                " HOROSCOPE.INI says it holds the days to %4"_s.arg(file, englishDay(found), n, englishDay(expected))};
     default:
         break;
     }
-    return QString();
+    return {};
 }
 
 bool isWholeFileFault(CalendarFault fault)
@@ -178,29 +166,40 @@ bool isWholeFileFault(CalendarFault fault)
            || fault == CalendarFault::FileEndsEarly;
 }
 
-QString thaiText(CalendarFault fault, const QString &file, qsizetype line, const QString &found,
-                 const QString &expected, const QString &why)
+Texts describe(CalendarFault fault, const QString &file, qsizetype line, const QString &found,
+               const QString &expected, const Texts &why)
 {
     if (isWholeFileFault(fault))
-        return wholeFileThai(fault, file, line, found, expected, why);
+        return wholeFileTexts(fault, file, line, found, expected, why);
     if (fault == CalendarFault::IndexListsNoYears)
-        return u"แฟ้มดัชนีปฏิทิน \"%1\" ไม่มีรายการปีของข้อมูลปฏิทิน: ส่วน [DATA CALENDAR] ต้องมีอย่างน้อยหนึ่งบรรทัด"
-               "ที่ระบุปี พ.ศ. แรก ปี พ.ศ. สุดท้าย และชื่อแฟ้มปฏิทิน"_s.arg(file);
+        return {u"แฟ้มดัชนีปฏิทิน \"%1\" ไม่มีรายการปีของข้อมูลปฏิทิน: ส่วน [DATA CALENDAR] ต้องมีอย่างน้อยหนึ่งบรรทัด"
+                "ที่ระบุปี พ.ศ. แรก ปี พ.ศ. สุดท้าย และชื่อแฟ้มปฏิทิน"_s.arg(file),
+                u"the calendar index %1 lists no years: its section [DATA CALENDAR] must list at least one"
+                " calendar file with its first and last Buddhist year"_s.arg(file)};
+    const QString n = QString::number(line);
     if (isIndexFault(fault))
-        return u"แฟ้มดัชนีปฏิทิน \"%1\" บรรทัดที่ %2 เสียหาย: %3 แต่ละบรรทัดต้องมีปี พ.ศ. แรกเป็นตัวเลข 4 หลัก"
-               "ที่คอลัมน์ 1–4 ปี พ.ศ. สุดท้ายเป็นตัวเลข 4 หลักที่คอลัมน์ 9–12 และชื่อแฟ้มปฏิทินตั้งแต่คอลัมน์ 16"_s
-            .arg(file, QString::number(line), thaiReason(fault, found));
-    const QString where = file.isEmpty() ? u"บรรทัดของวันในแฟ้มปฏิทินเสียหาย"_s
-                                         : u"แฟ้มปฏิทิน \"%1\" บรรทัดที่ %2 เสียหาย"_s.arg(file, QString::number(line));
-    return where + u": "_s + thaiReason(fault, found)
-           + u" บรรทัดของแต่ละวันต้องมีวันที่ที่คอลัมน์ 1–10 ราศีบนของวัน 01–10 ที่คอลัมน์ 22–23"
-             " และราศีล่างของวัน 01–12 ที่คอลัมน์ 24–25"_s;
+        return {u"แฟ้มดัชนีปฏิทิน \"%1\" บรรทัดที่ %2 เสียหาย: %3 แต่ละบรรทัดต้องมีปี พ.ศ. แรกเป็นตัวเลข 4 หลัก"
+                "ที่คอลัมน์ 1–4 ปี พ.ศ. สุดท้ายเป็นตัวเลข 4 หลักที่คอลัมน์ 9–12 และชื่อแฟ้มปฏิทินตั้งแต่คอลัมน์ 16"_s
+                    .arg(file, n, thaiReason(fault, found)),
+                u"the calendar index %1 is damaged at line %2: %3; each line must hold the first Buddhist year"
+                " as four digits in columns 1–4, the last year as four digits in columns 9–12 and the calendar"
+                " file's name from column 16"_s.arg(file, n, englishReason(fault, found))};
+    const bool named = !file.isEmpty();
+    return {(named ? u"แฟ้มปฏิทิน \"%1\" บรรทัดที่ %2 เสียหาย"_s.arg(file, n) : u"บรรทัดของวันในแฟ้มปฏิทินเสียหาย"_s)
+                + u": "_s + thaiReason(fault, found)
+                + u" บรรทัดของแต่ละวันต้องมีวันที่ที่คอลัมน์ 1–10 ราศีบนของวัน 01–10 ที่คอลัมน์ 22–23"
+                  " และราศีล่างของวัน 01–12 ที่คอลัมน์ 24–25"_s,
+            (named ? u"the calendar file %1 is damaged at line %2"_s.arg(file, n)
+                   : u"a day line of a calendar file is damaged"_s)
+                + u": "_s + englishReason(fault, found)
+                + u"; each day's line must hold its date in columns 1–10, the day's stem 01–10 in columns 22–23"
+                  " and its branch 01–12 in columns 24–25"_s};
 }
 
 } // namespace
 
 CalendarError::CalendarError(CalendarFault fault, QString file, qsizetype line, QString found, QString expected)
-    : common::Error(thaiText(fault, file, line, found, expected, QString()))
+    : common::Error(describe(fault, file, line, found, expected, {}).thai)
     , m_fault(fault)
     , m_file(std::move(file))
     , m_line(line)
@@ -210,10 +209,11 @@ CalendarError::CalendarError(CalendarFault fault, QString file, qsizetype line, 
 }
 
 CalendarError::CalendarError(CalendarFault fault, QString file, const platform::ReadFailure &why)
-    : common::Error(thaiText(fault, file, 0, QString(), QString(), why.thai()))
+    : common::Error(describe(fault, file, 0, QString(), QString(), {why.thai(), why.english()}).thai)
     , m_fault(fault)
     , m_file(std::move(file))
     , m_line(0)
+    , m_whyThai(why.thai())
     , m_whyEnglish(why.english())
 {
 }
@@ -225,20 +225,7 @@ QString CalendarError::thai() const
 
 QString CalendarError::english() const
 {
-    if (isWholeFileFault(m_fault))
-        return wholeFileEnglish(m_fault, m_file, m_line, m_found, m_expected, m_whyEnglish);
-    if (m_fault == CalendarFault::IndexListsNoYears)
-        return u"the calendar index %1 lists no years: its section [DATA CALENDAR] must list at least one"
-               " calendar file with its first and last Buddhist year"_s.arg(m_file);
-    if (isIndexFault(m_fault))
-        return u"the calendar index %1 is damaged at line %2: %3; each line must hold the first Buddhist year"
-               " as four digits in columns 1–4, the last year as four digits in columns 9–12 and the calendar"
-               " file's name from column 16"_s.arg(m_file, QString::number(m_line), englishReason(m_fault, m_found));
-    const QString where = m_file.isEmpty() ? u"a day line of a calendar file is damaged"_s
-                                           : u"the calendar file %1 is damaged at line %2"_s.arg(m_file, QString::number(m_line));
-    return where + u": "_s + englishReason(m_fault, m_found)
-           + u"; each day's line must hold its date in columns 1–10, the day's stem 01–10 in columns 22–23"
-             " and its branch 01–12 in columns 24–25"_s;
+    return describe(m_fault, m_file, m_line, m_found, m_expected, {m_whyThai, m_whyEnglish}).english;
 }
 
 QString CalendarError::bothLanguages() const

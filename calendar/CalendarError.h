@@ -76,6 +76,7 @@ private:
     qsizetype m_line;
     QString m_found;
     QString m_expected;
+    QString m_whyThai;
     QString m_whyEnglish;
 };
 
