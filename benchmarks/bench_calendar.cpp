@@ -8,6 +8,7 @@
 
 #include "calendar/CalendarData.h"
 #include "platform/CodePageText.h"
+#include "platform/Memory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -108,4 +109,12 @@ BENCHMARK(BM_FindCalendarDayNearTheEnd)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    // As the program and the command do.
+    platform::keepFreedMemoryForReuse();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
