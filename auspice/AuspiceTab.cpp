@@ -131,7 +131,7 @@ AuspiceTab::AuspiceTab(QWidget *parent)
     m_outputs = dates.outputs;
     connect(m_dates, &QPushButton::clicked, this, gui::guarded(this, [this] {
         if (m_result)
-            dates::DatesWindow::openFor(this, *m_result, m_today());
+            dates::DatesWindow::openFor(this, *m_result, m_today(), m_calendar);
     }));
     showInputs();
 }

@@ -89,7 +89,8 @@ void BM_OpenWindow(benchmark::State &state)
 {
     Fixture &f = fixture();
     for (auto _ : state) {
-        dates::DatesWindow window(f.lists, QDate(2026, 12, 16));
+        // As the tabs open it: with the index the program read at start.
+        dates::DatesWindow window(f.lists, QDate(2026, 12, 16), nullptr, &f.index);
         window.show();
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(window.days().constData());

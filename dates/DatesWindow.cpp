@@ -174,15 +174,21 @@ void MonthView::paintCell(QPainter *painter, const QRect &rect, QDate date) cons
 
 // -------------------------------------------------------------- DatesWindow
 
-DatesWindow::DatesWindow(const BranchLists &lists, const QDate &today, QWidget *parent)
+DatesWindow::DatesWindow(const BranchLists &lists, const QDate &today, QWidget *parent,
+                         const calendar::CalendarData *index)
     : QDialog(parent)
     , m_lists(lists)
 {
     setObjectName(u"DatesWindow"_s);
     setWindowTitle(u"วันที่ใช้ได้"_s);
-    calendar::CalendarData index;
-    index.ReadCalendarIndex();
-    m_reader = std::make_unique<DayReader>(index);
+    // The index the program read at its start, when it is given; read here
+    // otherwise.
+    calendar::CalendarData own;
+    if (!index || index->MemoHoroscopeINI.isEmpty()) {
+        own.ReadCalendarIndex();
+        index = &own;
+    }
+    m_reader = std::make_unique<DayReader>(*index);
     m_reader->setLoadInteraction(gui::calendarLoadInteraction(this));
     buildWindow();
     setLists(lists);
@@ -606,13 +612,14 @@ void DatesWindow::printMonth()
 
 // ------------------------------------------------------------- tab buttons
 
-DatesWindow *DatesWindow::openFor(QWidget *tab, const BranchLists &lists, const QDate &today)
+DatesWindow *DatesWindow::openFor(QWidget *tab, const BranchLists &lists, const QDate &today,
+                                  const calendar::CalendarData *index)
 {
     auto *window = tab->findChild<DatesWindow *>(QString(), Qt::FindDirectChildrenOnly);
     if (window)
         window->setLists(lists);
     else
-        window = new DatesWindow(lists, today, tab);
+        window = new DatesWindow(lists, today, tab, index);
     window->show();
     window->raise();
     window->activateWindow();

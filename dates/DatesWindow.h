@@ -26,6 +26,7 @@ class QPushButton;
 class QSpinBox;
 class QTreeWidget;
 
+namespace calendar { class CalendarData; }
 namespace gui { class ResultOutputs; }
 namespace report { class PreviewWindow; }
 
@@ -57,12 +58,16 @@ class DatesWindow : public QDialog
 
 public:
     // today: the first day of the default range (three months from it).
-    DatesWindow(const BranchLists &lists, const QDate &today, QWidget *parent = nullptr);
+    // index: the calendar index the program read at start (its lines are
+    // taken, the file is not read again); without it the window reads it.
+    DatesWindow(const BranchLists &lists, const QDate &today, QWidget *parent = nullptr,
+                const calendar::CalendarData *index = nullptr);
     ~DatesWindow() override;
 
     // Shows `lists` in the tab's dates window, made on first use and kept
     // with its range between calculations, and brings it to the front.
-    static DatesWindow *openFor(QWidget *tab, const BranchLists &lists, const QDate &today);
+    static DatesWindow *openFor(QWidget *tab, const BranchLists &lists, const QDate &today,
+                                const calendar::CalendarData *index = nullptr);
 
     // Shows another result (the window is kept between calculations).
     void setLists(const BranchLists &lists);

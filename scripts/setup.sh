@@ -13,6 +13,7 @@ PACKAGES=(
     qt6-l10n-tools                 # lrelease: the Thai translation of Qt's own dialogs
     libswe-dev libbenchmark-dev
     fonts-thai-tlwg fonts-noto-cjk fonts-dejavu-core
+    libthai0                       # Qt breaks Thai text into words with it (loaded at run time)
     desktop-file-utils appstream   # the tests' checks of the menu entries and metainfo
     python3 python3-icalendar      # the tests read the .ics files back with a real parser
     # the package test: cpack's dpkg-shlibdeps reads the executables with

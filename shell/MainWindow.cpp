@@ -86,6 +86,8 @@ MainWindow::MainWindow(QWidget *parent)
     m_pageControl->setCurrentIndex(0);
     gui::guardPageSwitch(m_pageControl);
     m_coinTab->setCalendar(&m_calendar);
+    m_auspiceTab->setCalendar(&m_calendar);
+    m_marriageTab->setCalendar(&m_calendar);
     m_auspiceTab->setToday([this] { return m_today(); });
     m_coinTab->setToday([this] { return m_today(); });
     m_marriageTab->setToday([this] { return m_today(); });

@@ -1723,4 +1723,35 @@ Please turn one of those options off.</source>
         <translation>ซองอเมริกัน 14</translation>
     </message>
 </context>
+<context>
+    <name>QLibrary</name>
+    <message>
+        <source>Cannot load library %1: %2</source>
+        <translation>โหลดไลบรารี %1 ไม่ได้: %2</translation>
+    </message>
+    <message>
+        <source>Cannot unload library %1: %2</source>
+        <translation>ปลดไลบรารี %1 ไม่ได้: %2</translation>
+    </message>
+    <message>
+        <source>The shared library was not found.</source>
+        <translation>ไม่พบไลบรารีที่ใช้ร่วมกัน</translation>
+    </message>
+    <message>
+        <source>Failed to extract plugin meta data from &apos;%1&apos;: %2</source>
+        <translation>อ่านข้อมูลของปลั๊กอิน &apos;%1&apos; ไม่ได้: %2</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; is not a valid Qt plugin.</source>
+        <translation>แฟ้ม &apos;%1&apos; ไม่ใช่ปลั๊กอินของ Qt ที่ใช้ได้</translation>
+    </message>
+    <message>
+        <source>The plugin &apos;%1&apos; uses incompatible Qt library. (%2.%3.%4) [%5]</source>
+        <translation>ปลั๊กอิน &apos;%1&apos; ใช้ไลบรารี Qt รุ่นที่เข้ากันไม่ได้ (%2.%3.%4) [%5]</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>ข้อผิดพลาดที่ไม่ทราบสาเหตุ</translation>
+    </message>
+</context>
 </TS>

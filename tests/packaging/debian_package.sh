@@ -41,7 +41,7 @@ fi
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 \
-              qt6-qpa-plugins fonts-thai-tlwg fonts-dejavu-core; do
+              qt6-qpa-plugins fonts-thai-tlwg fonts-dejavu-core libthai0; do
     sed 's/ ([^)]*)//g; s/, /\n/g' <<<"$depends" | grep -xF -- "$needed" >/dev/null || fail "Depends lacks $needed"
 done
 
