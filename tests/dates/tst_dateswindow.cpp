@@ -3,6 +3,7 @@
 #include "../TabTestSupport.h"
 #include "coin/CoinState.h"
 #include "auspice/AuspiceTab.h"
+#include "calendar/CalendarData.h"
 #include "dates/DatesWindow.h"
 #include "marriage/MarriageTab.h"
 #include "report/PreviewWindow.h"
@@ -257,6 +258,28 @@ private slots:
         QVERIFY(!window->days().isEmpty());
         preview.close();
         window->close();
+    }
+
+    // The window works from the index the program read at start: here the
+    // current folder holds no HOROSCOPE.INI, and the index given names the
+    // calendar files by their whole paths.
+    void theIndexReadAtStartIsUsed()
+    {
+        calendar::CalendarData index;
+        {
+            tabtest::TabScene programFolder(kProgramFolder);
+            QVERIFY(index.ReadCalendarIndex());
+        }
+        for (QString &line : index.MemoHoroscopeINI) {
+            if (line.size() > 15 && line.at(0).isDigit())
+                line = line.left(15) + QDir(kProgramFolder).filePath(line.mid(15).trimmed());
+        }
+        QTemporaryDir empty;
+        tabtest::TabScene scene(empty.path());
+        dates::DatesWindow window(weddingLists(), QDate(2025, 6, 1), nullptr, &index);
+        QCOMPARE(scene.errors, QStringList());
+        QVERIFY(!window.days().isEmpty());
+        QCOMPARE(window.rangeTo(), QDate(2025, 8, 31));
     }
 
     // A day the list lacks says why; the list's selection follows the
