@@ -14,12 +14,14 @@
 # that nothing but MinGW's runtime DLLs is needed beside it.
 #
 # It is installed into $ZUVURUV_WINDOWS_CACHE (default
-# /var/cache/zuvuruv-windows) as qt-VERSION-KEY, KEY a hash of this script,
-# the toolchain file and the versions of the MinGW and host Qt packages: a
-# change to any of them makes a new Qt, and an existing one is reused as it
-# is. The installed Qt can be moved as a whole: its qt.toolchain.cmake is
-# given the toolchain file by the caller (QT_CHAINLOAD_TOOLCHAIN_FILE), not
-# from where it was when Qt was built.
+# /var/cache/zuvuruv-windows) as qt-VERSION-KEY, KEY a hash of the recipe
+# below (configure options, which patches, its revision), the toolchain file
+# and the versions of the MinGW and host Qt packages: a change to any of them
+# makes a new Qt, and an existing one is reused as it is (a change to this
+# script's comments or messages does not cost a rebuild). The installed Qt
+# can be moved as a whole: its qt.toolchain.cmake is given the toolchain file
+# by the caller (QT_CHAINLOAD_TOOLCHAIN_FILE), not from where it was when Qt
+# was built.
 #
 # The build (about 36 minutes of two cores) runs at the lowest priority
 # (nice 19). Messages and the time of each step go to standard error; the
@@ -67,6 +69,32 @@ KEY_PACKAGES=(
     qt6-base-dev qt6-base-dev-tools
 )
 
+# ------------------------------------------------------------- the recipe
+# Raise RECIPE when the way Qt is made changes in a way the options below do
+# not show.
+RECIPE=1
+# Debian's security fixes only: its other patches adapt Qt to Debian's own
+# builds (cross-building Debian packages, privacy of its documents, its
+# shared zstd) and have no place in a Windows Qt.
+PATCHES='cve-*'
+# Debian's source lacks src/3rdparty/wintab, which pen tablet support of the
+# Windows platform plugin needs: no tablet events. PrintSupport's Windows
+# code needs the DirectWrite font engine, which comes with direct2d.
+CONFIGURE_OPTIONS=(
+    -xplatform win32-g++
+    -release -shared -nomake examples -nomake tests
+    -no-pkg-config -no-opengl -no-dbus -no-icu -no-zstd
+    -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype -qt-doubleconversion
+    -no-feature-vulkan -no-feature-sql -no-feature-network -no-feature-xml
+    -no-feature-concurrent -no-feature-tabletevent
+)
+CMAKE_OPTIONS=(
+    -G Ninja
+    -DQT_HOST_PATH=/usr
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+    -DFEATURE_direct2d=ON
+)
+
 missing=()
 for p in "${PACKAGES[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
@@ -84,7 +112,9 @@ src_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
 qt_version=${src_version#*:}
 qt_version=${qt_version%%[+-]*}
 key=$( {
-    cat "${BASH_SOURCE[0]}" "$TOOLCHAIN"
+    echo "recipe $RECIPE"
+    printf '%s\n' "patches $PATCHES" "${CONFIGURE_OPTIONS[@]}" "${CMAKE_OPTIONS[@]}"
+    cat "$TOOLCHAIN"
     dpkg-query -W -f='${Package} ${Version}\n' "${KEY_PACKAGES[@]}"
 } | sha256sum | cut -c1-12)
 prefix="$CACHE_DIR/qt-$qt_version-$key"
@@ -189,13 +219,11 @@ took "fetching the source"
 
 dpkg-source --skip-patches -x "$work/src/qt6-base_${src_version#*:}.dsc" "$work/qtbase" >/dev/null ||
     die "dpkg-source could not unpack qt6-base $src_version"
-# Debian's security fixes only: its other patches adapt Qt to Debian's own
-# builds (cross-building Debian packages, privacy of its documents, its
-# shared zstd) and have no place in a Windows Qt.
 applied=()
 while read -r patch _; do
-    case $patch in
-        cve-*|CVE-*)
+    # shellcheck disable=SC2254
+    case ${patch,,} in
+        $PATCHES)
             patch -d "$work/qtbase" -p1 -s --no-backup-if-mismatch <"$work/qtbase/debian/patches/$patch" ||
                 die "Debian's $patch does not apply"
             applied+=("$patch") ;;
@@ -206,23 +234,9 @@ took "unpacking and patching"
 
 # ------------------------------------------------------- configure, build
 
-# Debian's source lacks src/3rdparty/wintab, which pen tablet support of the
-# Windows platform plugin needs: no tablet events. PrintSupport's Windows
-# code needs the Direct2D/DirectWrite font engine (QWindowsFontEngineDirectWrite).
 mkdir -p "$work/build"
-(cd "$work/build" && nice -n 19 "$work/qtbase/configure" \
-    -prefix "$prefix" \
-    -xplatform win32-g++ \
-    -release -shared -nomake examples -nomake tests \
-    -no-pkg-config -no-opengl -no-dbus -no-icu -no-zstd \
-    -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype -qt-doubleconversion \
-    -no-feature-vulkan -no-feature-sql -no-feature-network -no-feature-xml \
-    -no-feature-concurrent -no-feature-tabletevent \
-    -- -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
-    -DQT_HOST_PATH=/usr \
-    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DFEATURE_direct2d=ON \
+(cd "$work/build" && nice -n 19 "$work/qtbase/configure" -prefix "$prefix" "${CONFIGURE_OPTIONS[@]}" \
+    -- -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" "${CMAKE_OPTIONS[@]}" \
     >"$work/configure.log" 2>&1) || { tail -n 40 "$work/configure.log" >&2; die "configure failed (log: $work/configure.log)"; }
 took "configuring"
 
