@@ -18,7 +18,8 @@
 #     configured otherwise); the shared compiler cache makes it quick.
 #  3. The cross build in build-windows/ with the MinGW-w64 g++ (posix
 #     threads) and the same warning flags as on Linux, chain-loading
-#     cmake/mingw-w64-x86_64.cmake from the Windows Qt's toolchain file.
+#     cmake/mingw-w64-x86_64.cmake from the Windows Qt's toolchain file;
+#     ctest runs its tests through scripts/wine-run.sh.
 #  4. The DLLs and plugins are put beside the programs.
 #
 # --tests  also builds the QtTest programs (build-windows/tests-bin/);
@@ -104,6 +105,7 @@ cmake -S "$ROOT_DIR" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo 
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$TOOLCHAIN" \
     -DZUVURUV_HOST_DATA_DIR="$HOST_DIR/bin" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$ROOT_DIR/scripts/wine-run.sh;$qt" \
     -DBUILD_TESTING="$tests" "${launcher[@]}" >/dev/null
 took "configuring"
 nice -n 19 cmake --build "$BUILD_DIR" -j"$(nproc)" >&2
