@@ -6,11 +6,11 @@
 # Wine, on Qt's offscreen platform: the same suite as on Linux, on Windows.
 # Arguments go to ctest (for example -R tst_cli to run some tests only).
 #
-# Wine runs in its own prefix, build-windows/wine/ (made on the first run),
-# so that the user's ~/.wine is left alone; each test program is started by
-# scripts/wine-run.sh, ctest's CMAKE_CROSSCOMPILING_EMULATOR. Tests that are
-# not QtTest programs run as on Linux (cmake, python3), with Wine for the
-# Windows executable they check.
+# Wine runs in its own prefix, build-windows/wine/ (made on the first run,
+# a few minutes), so that the user's ~/.wine is left alone; each test program
+# is started by scripts/wine-run.sh, ctest's CMAKE_CROSSCOMPILING_EMULATOR.
+# Tests that are not QtTest programs run as on Linux (cmake, python3), with
+# Wine for the Windows executable they check.
 set -euo pipefail
 
 ROOT_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -53,6 +53,16 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     nice -n 19 wineboot -i >/dev/null 2>&1
     took "making the Wine prefix"
 fi
+# Qt's offscreen platform on Windows reads its fonts from one folder
+# (QT_QPA_FONTDIR, not searched below): the host's fonts (the Thai, CJK and
+# DejaVu families the tests draw with) are linked into build-windows/fonts/.
+fonts="$BUILD_DIR/fonts"
+rm -rf "$fonts"
+mkdir -p "$fonts"
+find /usr/share/fonts \( -name '*.ttf' -o -name '*.otf' -o -name '*.ttc' \) -exec ln -sf {} "$fonts/" \;
+fonts=$(readlink -f "$fonts")
+export QT_QPA_FONTDIR="Z:${fonts//\//\\}"
+
 # One Wine server for the whole run, rather than one per test program.
 nice -n 19 wineserver -p
 trap 'wineserver -k 2>/dev/null || true' EXIT
