@@ -110,7 +110,7 @@ UpdateOutcome replaceProgramFile(const QString &source, const QString &target, c
                       u"the new program %1 could not be read whole"_s.arg(from));
 
     const bool hadOld = to.exists();
-    platform::WriteOptions options{.executable = true, .verify = true};
+    platform::WriteOptions options{.executable = true, .verify = true, .progress = {}};
     // The write is the second half of the way.
     if (progress)
         options.progress = [&progress, size](qint64 done, qint64) { progress(size + done, 2 * size); };
