@@ -3,7 +3,8 @@
 The listed days are held against a reckoning of the day's branch by counting
 days (1 January 2000 is stem 5, branch 7) and against the calendar files'
 own month and year columns; every .ics file is read back by Python's
-icalendar parser. Usage: ics_readback.py ZUVURUV_CLI
+icalendar parser. Usage: ics_readback.py [RUNNER...] ZUVURUV_CLI, RUNNER the
+command that runs a cross-built CLI (Wine for the Windows build).
 """
 
 import datetime
@@ -17,7 +18,8 @@ import tempfile
 
 from icalendar import Calendar
 
-CLI = os.path.abspath(sys.argv[1])
+CLI = os.path.abspath(sys.argv[-1])
+RUNNER = sys.argv[1:-1]
 PROGRAM_DIR = os.path.dirname(os.path.abspath(CLI))
 THAILAND = datetime.timezone(datetime.timedelta(hours=7))
 SLOTS = ["23:30-00:30 น.", "01:30-02:30 น.", "03:30-04:30 น.", "05:30-06:30 น.",
@@ -37,7 +39,7 @@ def check(condition, what):
 
 
 def run(args, cwd):
-    return subprocess.run([CLI] + args, capture_output=True, cwd=cwd, env=dict(os.environ, LC_ALL="C.UTF-8"))
+    return subprocess.run(RUNNER + [CLI] + args, capture_output=True, cwd=cwd, env=dict(os.environ, LC_ALL="C.UTF-8"))
 
 
 def day_branch(date):

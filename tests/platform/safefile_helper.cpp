@@ -13,8 +13,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <chrono>
 #include <cstdio>
-#include <unistd.h>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -33,7 +34,7 @@ int main(int argc, char **argv)
                 std::fputs("holding\n", stdout);
                 std::fflush(stdout);
                 for (;;)
-                    ::pause();
+                    std::this_thread::sleep_for(std::chrono::hours(1));
             }
             return false;
         });

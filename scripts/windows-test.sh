@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# windows-test.sh [CTEST ARGS...]
+#
+# Builds the Windows programs and their QtTest programs
+# (scripts/windows-build.sh --tests) and runs the tests with ctest under
+# Wine, on Qt's offscreen platform: the same suite as on Linux, on Windows.
+# Arguments go to ctest (for example -R tst_cli to run some tests only).
+#
+# Wine runs in its own prefix, build-windows/wine/ (made on the first run,
+# a few minutes), so that the user's ~/.wine is left alone; each test program
+# is started by scripts/wine-run.sh, ctest's CMAKE_CROSSCOMPILING_EMULATOR.
+# Tests that are not QtTest programs run as on Linux (cmake, python3), with
+# Wine for the Windows executable they check.
+set -euo pipefail
+
+ROOT_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BUILD_DIR="${ZUVURUV_WINDOWS_BUILD_DIR:-$ROOT_DIR/build-windows}"
+export ZUVURUV_WINDOWS_BUILD_DIR="$BUILD_DIR"
+
+say() { echo "windows-test: $*" >&2; }
+started=$(date +%s)
+step_started=$started
+took() {
+    local now s
+    now=$(date +%s); s=$((now - step_started)); step_started=$now
+    say "$(printf '%-34s %3d min %02d s' "$1" $((s / 60)) $((s % 60)))"
+}
+
+PACKAGES=(
+    wine wine64                    # wine runs the 64-bit programs
+    python3 python3-icalendar      # the .ics read-back test
+)
+missing=()
+for p in "${PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$p")
+    fi
+done
+if ((${#missing[@]})); then
+    say "installing missing packages: ${missing[*]}"
+    SUDO=""
+    if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+    $SUDO apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+fi
+
+"$ROOT_DIR/scripts/windows-build.sh" --tests
+step_started=$(date +%s)
+
+export WINEPREFIX="$BUILD_DIR/wine"
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    nice -n 19 wineboot -i >/dev/null 2>&1
+    took "making the Wine prefix"
+fi
+# Qt's offscreen platform on Windows reads its fonts from one folder
+# (QT_QPA_FONTDIR, not searched below): the host's fonts (the Thai, CJK and
+# DejaVu families the tests draw with) are linked into build-windows/fonts/.
+fonts="$BUILD_DIR/fonts"
+rm -rf "$fonts"
+mkdir -p "$fonts"
+find /usr/share/fonts \( -name '*.ttf' -o -name '*.otf' -o -name '*.ttc' \) -exec ln -sf {} "$fonts/" \;
+fonts=$(readlink -f "$fonts")
+export QT_QPA_FONTDIR="Z:${fonts//\//\\}"
+
+# One Wine server for the whole run, rather than one per test program.
+nice -n 19 wineserver -p
+trap 'wineserver -k 2>/dev/null || true' EXIT
+
+status=0
+(cd "$BUILD_DIR" && nice -n 19 ctest --output-on-failure --timeout 600 "$@") || status=$?
+took "the tests under Wine"
+exit "$status"
