@@ -97,34 +97,31 @@ ReadFailure failure(ReadFailure::Kind kind, qint64 limit, QString cause = QStrin
 
 } // namespace
 
-QString ReadFailure::thai() const
+std::pair<QString, QString> ReadFailure::texts() const
 {
     switch (kind) {
     case Kind::NotAFile:
-        return u"ไม่ใช่แฟ้มข้อมูลธรรมดา (เป็นโฟลเดอร์ อุปกรณ์ หรือท่อส่งข้อมูล)"_s;
+        return {u"ไม่ใช่แฟ้มข้อมูลธรรมดา (เป็นโฟลเดอร์ อุปกรณ์ หรือท่อส่งข้อมูล)"_s,
+                u"it is not a regular file (a folder, a device or a pipe)"_s};
     case Kind::TooLarge:
-        return u"มีขนาดเกิน %1 ซึ่งใหญ่เกินกว่าแฟ้มชนิดนี้จะเป็นได้"_s.arg(bound(limit, u"ไบต์"_s));
+        return {u"มีขนาดเกิน %1 ซึ่งใหญ่เกินกว่าแฟ้มชนิดนี้จะเป็นได้"_s.arg(bound(limit, u"ไบต์"_s)),
+                u"it is larger than %1, more than such a file can be"_s.arg(bound(limit, u"bytes"_s))};
     case Kind::CannotOpen:
-        return u"เปิดแฟ้มไม่ได้: %1"_s.arg(cause);
+        return {u"เปิดแฟ้มไม่ได้: %1"_s.arg(cause), u"it cannot be opened: %1"_s.arg(cause)};
     case Kind::CannotRead:
-        return u"อ่านแฟ้มไม่ได้: %1"_s.arg(cause);
+        return {u"อ่านแฟ้มไม่ได้: %1"_s.arg(cause), u"it cannot be read: %1"_s.arg(cause)};
     }
-    return QString();
+    return {};
+}
+
+QString ReadFailure::thai() const
+{
+    return texts().first;
 }
 
 QString ReadFailure::english() const
 {
-    switch (kind) {
-    case Kind::NotAFile:
-        return u"it is not a regular file (a folder, a device or a pipe)"_s;
-    case Kind::TooLarge:
-        return u"it is larger than %1, more than such a file can be"_s.arg(bound(limit, u"bytes"_s));
-    case Kind::CannotOpen:
-        return u"it cannot be opened: %1"_s.arg(cause);
-    case Kind::CannotRead:
-        return u"it cannot be read: %1"_s.arg(cause);
-    }
-    return QString();
+    return texts().second;
 }
 
 std::variant<QByteArray, ReadFailure> readWholeFile(const QString &path, qint64 limit)

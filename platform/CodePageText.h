@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 #include <variant>
 
 namespace platform {
@@ -49,6 +50,8 @@ struct ReadFailure
     // What is wrong, for a message about the file (no file name in it).
     QString thai() const;
     QString english() const;
+    // Both, written side by side: Thai first.
+    std::pair<QString, QString> texts() const;
 };
 
 // All bytes of a regular file of at most `limit` bytes, or why not. A file

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "tests/WithoutFonts.h"
 #include "cli/Cli.h"
 
 #include <QProcess>
@@ -137,18 +138,8 @@ private slots:
     void withoutAThaiFontNothingIsWritten()
     {
         QTemporaryDir dir;
-        const QString config = dir.filePath(u"fonts.conf"_s);
-        {
-            QFile file(config);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n<cachedir>"
-                       + QFile::encodeName(dir.filePath(u"cache"_s)) + "</cachedir>\n</fontconfig>\n");
-        }
         QProcess cli;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(u"FONTCONFIG_FILE"_s, config);
-        environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
-        cli.setProcessEnvironment(environment);
+        cli.setProcessEnvironment(testenv::withoutFonts(dir.path()));
         cli.setWorkingDirectory(dir.path());
         cli.start(kProgramFolder + u"/zuvuruv-cli"_s, QStringList(kCoinFromDecember2569) << u"--pdf"_s << u"c.pdf"_s);
         QVERIFY(cli.waitForFinished(60000));

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "tests/WithoutFonts.h"
 #include "ProgramFolderFixture.h"
 #include "auspice/AuspiceTab.h"
 #include "common/ProgramInfo.h"
@@ -329,17 +330,8 @@ private slots:
             return;
         }
         QTemporaryDir dir;
-        const QString config = dir.filePath(u"fonts.conf"_s);
-        {
-            QFile file(config);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n<cachedir>"
-                       + QFile::encodeName(dir.filePath(u"cache"_s)) + "</cachedir>\n</fontconfig>\n");
-        }
         QProcess self;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(u"FONTCONFIG_FILE"_s, config);
-        environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        QProcessEnvironment environment = testenv::withoutFonts(dir.path());
         environment.insert(u"ZUVURUV_TEST_WITHOUT_FONTS"_s, u"1"_s);
         self.setProcessEnvironment(environment);
         self.setProcessChannelMode(QProcess::MergedChannels);
