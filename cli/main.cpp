@@ -10,6 +10,11 @@
 
 #include <cstdio>
 
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 namespace {
 
 QtMessageHandler g_qtHandler = nullptr;
@@ -37,6 +42,12 @@ int main(int argc, char *argv[])
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
 
+#ifdef Q_OS_WIN
+    // The bytes as written: JSON, a PDF or a calendar to standard output
+    // must not get a carriage return before each line feed.
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+#endif
     QTextStream out(stdout);
     QTextStream err(stderr);
     cli::Environment env;

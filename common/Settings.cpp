@@ -1,6 +1,11 @@
 #include "Settings.h"
 
+#include "platform/CodePageText.h"
+#include "platform/SafeFile.h"
+#include "platform/SystemFolder.h"
+
 #include <QDir>
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -16,14 +21,58 @@ QString companionFileName()
     return u"tovane.ini"_s;
 }
 
+namespace {
+
+// A file the path names, or the empty text.
+QString existing(const QString &path)
+{
+    return !path.isEmpty() && QFileInfo(path).isFile() ? path : QString();
+}
+
+} // namespace
+
+QString adoptEarlierSettings(const QString &path, const QStringList &earlier)
+{
+    if (path.isEmpty() || QFileInfo::exists(path))
+        return QString();
+    for (const QString &candidate : earlier) {
+        if (existing(candidate).isEmpty())
+            continue;
+        const std::optional<QByteArray> bytes = platform::readFileBytes(candidate);
+        if (!bytes || !QDir().mkpath(QFileInfo(path).absolutePath()))
+            return QString();
+        // Two copies starting at once: the second finds the file there.
+        const platform::FileLock lock(path);
+        if (QFileInfo::exists(path))
+            return QString();
+        return platform::writeFileSafely(path, *bytes) ? candidate : QString();
+    }
+    return QString();
+}
+
 platform::IniFile ownFile()
 {
-    return platform::IniFile::inSystemFolder(ownFileName());
+    const QString path = platform::settingsFilePath(ownFileName());
+    // Where the settings folder is not the system folder (Windows), the
+    // settings an earlier version wrote into the Windows folder, or that
+    // Windows redirected into the user's VirtualStore, are taken over once.
+    if (platform::settingsFolder() != platform::systemFolder() && !path.isEmpty() && !QFileInfo::exists(path)) {
+        const QString old = platform::systemFilePath(ownFileName());
+        adoptEarlierSettings(path, {old, platform::virtualStoreCopy(old)});
+    }
+    return platform::IniFile(path);
 }
 
 platform::IniFile companionFile()
 {
-    return platform::IniFile::inSystemFolder(companionFileName());
+    // The companion program writes its file into the Windows folder; without
+    // administrator rights Windows put it into the user's VirtualStore.
+    const QString path = platform::systemFilePath(companionFileName());
+    if (existing(path).isEmpty()) {
+        if (const QString redirected = existing(platform::virtualStoreCopy(path)); !redirected.isEmpty())
+            return platform::IniFile(redirected);
+    }
+    return platform::IniFile(path);
 }
 
 QString boolText(bool value)

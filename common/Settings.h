@@ -1,13 +1,16 @@
 #pragma once
-// The settings files in the system folder, shared by the program and the
-// updater.
+// The settings files, shared by the program and the updater.
 //
 // "TovaneAuspice.ini", the program's own:
 //   [Application] Run          "True" while the program runs, "False" after
 //   [Options]     Landscape    "True"/"False": envelope upright in the tray
 //   [Options]     CenterOnPage "True"/"False": envelope centred in the tray
 //   [DIR]         Current      the program's folder (the updater reads it)
-// "tovane.ini", the companion program's, read only:
+// It lives in the settings folder (platform/SystemFolder.h): on Windows the
+// user's %APPDATA%/TOVANE, which takes over, once, a copy an earlier version
+// left in the Windows folder or its VirtualStore.
+// "tovane.ini", the companion program's, read only, in the system folder
+// (on Windows also its VirtualStore copy when the first is missing):
 //   [DIR] Current  its folder;  [DIR] CDDrive  where its update source lies
 // A missing key reads as the empty text; "True" is compared exactly.
 
@@ -22,6 +25,11 @@ QString companionFileName();  // "tovane.ini"
 
 platform::IniFile ownFile();
 platform::IniFile companionFile();
+
+// Copies the first existing file of `earlier` to `path` when there is no
+// file at `path` yet (its folder made). Gives the file copied, or the
+// empty text when nothing was copied.
+QString adoptEarlierSettings(const QString &path, const QStringList &earlier);
 
 QString boolText(bool value); // "True" / "False"
 

@@ -19,6 +19,10 @@
 #endif
 
 #ifdef Q_OS_WIN
+#include <QRandomGenerator>
+
+#include <string>
+
 #include <windows.h>
 #endif
 
@@ -62,6 +66,11 @@ constexpr int kLockWaitMs = 10000;
 void setWriteFault(WriteFault f)
 {
     fault() = std::move(f);
+}
+
+QString fileInUseCause()
+{
+    return u"The file is in use by another program"_s;
 }
 
 QString temporaryPrefix(const QString &targetName)
@@ -422,7 +431,7 @@ FileLock::FileLock(const QString &path)
         if (error != 0 && noLocksHere(error))
             return;
         if (error != 0) {
-            m_error = error == EWOULDBLOCK ? u"The file is in use by another program"_s : systemError(error);
+            m_error = error == EWOULDBLOCK ? fileInUseCause() : systemError(error);
             ::close(m_fd);
             m_fd = -1;
             return;
@@ -433,7 +442,7 @@ FileLock::FileLock(const QString &path)
         ::close(m_fd);
         m_fd = -1;
         if (deadline.hasExpired()) {
-            m_error = u"The file is in use by another program"_s;
+            m_error = fileInUseCause();
             return;
         }
     }
@@ -445,6 +454,257 @@ FileLock::~FileLock()
         return;
     ::unlink(QFile::encodeName(m_lockPath).constData());
     ::close(m_fd);
+}
+
+#elif defined(Q_OS_WIN)
+
+namespace {
+
+QString systemError(DWORD error)
+{
+    if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION || error == ERROR_USER_MAPPED_FILE)
+        return fileInUseCause();
+    wchar_t *text = nullptr;
+    ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                     nullptr, error, MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), reinterpret_cast<LPWSTR>(&text),
+                     0, nullptr);
+    QString message = text ? QString::fromWCharArray(text).trimmed() : QString();
+    ::LocalFree(text);
+    if (message.endsWith(u'.'))
+        message.chop(1);
+    return message.isEmpty() ? u"Windows error %1"_s.arg(error) : message;
+}
+
+std::wstring native(const QString &path)
+{
+    return QDir::toNativeSeparators(path).toStdWString();
+}
+
+// Whether a file exists and another program keeps it from being written:
+// a running program, a file another program holds open without sharing.
+bool inUse(const std::wstring &path)
+{
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)))
+        return false;
+    HANDLE handle = ::CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle != INVALID_HANDLE_VALUE) {
+        ::CloseHandle(handle);
+        return false;
+    }
+    const DWORD error = ::GetLastError();
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED || error == ERROR_LOCK_VIOLATION;
+}
+
+// Removes the temporary files that earlier writes to the target left
+// behind. A running writer holds its file open without letting others
+// write it, so only a file that no one holds can be opened to be deleted.
+void removeStaleTemporaries(const QString &folder, const QString &targetName)
+{
+    const QString prefix = temporaryPrefix(targetName);
+    WIN32_FIND_DATAW found;
+    HANDLE search = ::FindFirstFileW(native(folder + u'/' + prefix + u'*').c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        const QString name = QString::fromWCharArray(found.cFileName);
+        if (name.size() != prefix.size() + 6 || !name.startsWith(prefix))
+            continue;
+        HANDLE stale = ::CreateFileW(native(folder + u'/' + name).c_str(), DELETE, 0, nullptr, OPEN_EXISTING,
+                                     FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+        if (stale != INVALID_HANDLE_VALUE)
+            ::CloseHandle(stale);
+    } while (::FindNextFileW(search, &found));
+    ::FindClose(search);
+}
+
+} // namespace
+
+// The temporary file is held open from its making to the rename, shared for
+// reading and deleting only: no other writer can take it for a stale one,
+// and the rename (MoveFileExW) needs no second open of it.
+struct StagedWrite::Staged
+{
+    std::wstring target;
+    std::wstring temporary;
+    HANDLE handle = INVALID_HANDLE_VALUE;
+
+    ~Staged()
+    {
+        if (handle != INVALID_HANDLE_VALUE) {
+            ::DeleteFileW(temporary.c_str());
+            ::CloseHandle(handle);
+        }
+    }
+};
+
+StagedWrite StagedWrite::stage(const QString &path, const QByteArray &bytes, WriteOptions options)
+{
+    StagedWrite staged;
+    const auto failure = [&staged](const QString &cause) {
+        staged.m_result = WriteResult::failure(cause);
+        return std::move(staged);
+    };
+    const QString target = resolveLinks(path);
+    if (target.isEmpty())
+        return failure(u"Too many levels of symbolic links"_s);
+    const QFileInfo info(target);
+    auto file = std::make_unique<Staged>();
+    file->target = native(target);
+    const DWORD attributes = ::GetFileAttributesW(file->target.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES) {
+        if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+            return failure(u"Is a directory"_s);
+        if (attributes & FILE_ATTRIBUTE_READONLY)
+            return failure(systemError(ERROR_ACCESS_DENIED));
+    } else if (const DWORD error = ::GetLastError(); error != ERROR_FILE_NOT_FOUND) {
+        return failure(systemError(error));
+    }
+
+    removeStaleTemporaries(info.absolutePath(), info.fileName());
+    if (injected(WriteStep::Open))
+        return failure(systemError(ERROR_GEN_FAILURE));
+    static constexpr char16_t kLetters[] = u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    DWORD error = ERROR_FILE_EXISTS;
+    for (int attempt = 0; attempt < 16 && file->handle == INVALID_HANDLE_VALUE; ++attempt) {
+        QString name = info.absolutePath() + u'/' + temporaryPrefix(info.fileName());
+        for (int i = 0; i < 6; ++i)
+            name += QChar(kLetters[QRandomGenerator::global()->bounded(62)]);
+        file->temporary = native(name);
+        file->handle = ::CreateFileW(file->temporary.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE,
+                                     FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, CREATE_NEW,
+                                     FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file->handle == INVALID_HANDLE_VALUE) {
+            error = ::GetLastError();
+            if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS)
+                break;
+        }
+    }
+    if (file->handle == INVALID_HANDLE_VALUE)
+        return failure(systemError(error));
+
+    // On failure the staged file goes with the Staged object.
+    const auto fail = [&](DWORD cause) {
+        file.reset();
+        return failure(systemError(cause));
+    };
+    qsizetype done = 0;
+    for (int chunk = 0; done < bytes.size(); ++chunk) {
+        if (injected(WriteStep::Write, chunk))
+            return fail(ERROR_DISK_FULL);
+        const DWORD size = DWORD(qMin(kWriteChunk, bytes.size() - done));
+        DWORD written = 0;
+        if (!::WriteFile(file->handle, bytes.constData() + done, size, &written, nullptr))
+            return fail(::GetLastError());
+        if (written == 0)
+            return fail(ERROR_WRITE_FAULT);
+        done += written;
+        if (options.progress)
+            options.progress(done, bytes.size());
+    }
+    if (injected(WriteStep::Sync))
+        return fail(ERROR_GEN_FAILURE);
+    if (!::FlushFileBuffers(file->handle))
+        return fail(::GetLastError());
+    LARGE_INTEGER size;
+    if (!::GetFileSizeEx(file->handle, &size))
+        return fail(::GetLastError());
+    if (size.QuadPart != bytes.size())
+        return fail(ERROR_WRITE_FAULT);
+    if (options.verify) {
+        // Read back through a handle of its own, as a later reader would.
+        HANDLE check = ::CreateFileW(file->temporary.c_str(), GENERIC_READ,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                     FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (check == INVALID_HANDLE_VALUE)
+            return fail(::GetLastError());
+        QByteArray back(bytes.size(), Qt::Uninitialized);
+        qsizetype got = 0;
+        while (got < back.size()) {
+            DWORD n = 0;
+            const DWORD want = DWORD(qMin(kWriteChunk, back.size() - got));
+            if (!::ReadFile(check, back.data() + got, want, &n, nullptr) || n == 0)
+                break;
+            got += n;
+        }
+        ::CloseHandle(check);
+        if (got != bytes.size() || back != bytes)
+            return fail(ERROR_WRITE_FAULT);
+    }
+    if (injected(WriteStep::Close))
+        return fail(ERROR_GEN_FAILURE);
+    staged.d = std::move(file);
+    return staged;
+}
+
+bool StagedWrite::writesDirectly() const
+{
+    return false;
+}
+
+WriteResult StagedWrite::commit()
+{
+    if (!m_result)
+        return m_result;
+    if (!d)
+        return WriteResult::failure(u"Already written"_s);
+    const std::unique_ptr<Staged> staged = std::move(d);
+    m_result = WriteResult::failure(u"Already written"_s);
+    if (injected(WriteStep::Rename))
+        return WriteResult::failure(systemError(ERROR_GEN_FAILURE));
+    // One step, through to the disk; a running program or a file held open
+    // elsewhere is not replaced, and stays as it was.
+    if (!::MoveFileExW(staged->temporary.c_str(), staged->target.c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        const DWORD error = ::GetLastError();
+        return WriteResult::failure(error == ERROR_ACCESS_DENIED && inUse(staged->target) ? fileInUseCause()
+                                                                                         : systemError(error));
+    }
+    // Renamed: nothing left to remove.
+    ::CloseHandle(std::exchange(staged->handle, INVALID_HANDLE_VALUE));
+    return WriteResult();
+}
+
+
+FileLock::FileLock(const QString &path)
+{
+    const QString lockPath = lockFilePath(path);
+    if (lockPath.isEmpty()) {
+        m_error = u"Too many levels of symbolic links"_s;
+        return;
+    }
+    const QString name = QDir::toNativeSeparators(lockPath);
+    HANDLE handle = ::CreateFileW(reinterpret_cast<const wchar_t *>(name.utf16()), GENERIC_READ | GENERIC_WRITE,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                                  FILE_ATTRIBUTE_HIDDEN, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        m_error = u"Cannot open the lock file (error %1)"_s.arg(::GetLastError());
+        return;
+    }
+    const QDeadlineTimer deadline(kLockWaitMs);
+    for (;;) {
+        OVERLAPPED whole = {};
+        if (::LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &whole)) {
+            m_handle = handle;
+            return;
+        }
+        const DWORD error = ::GetLastError();
+        if (error != ERROR_LOCK_VIOLATION || deadline.hasExpired()) {
+            m_error = error == ERROR_LOCK_VIOLATION ? fileInUseCause()
+                                                    : u"Cannot lock the file (error %1)"_s.arg(error);
+            ::CloseHandle(handle);
+            return;
+        }
+        QThread::msleep(2);
+    }
+}
+
+FileLock::~FileLock()
+{
+    // Closing the handle ends its lock.
+    if (m_handle)
+        ::CloseHandle(static_cast<HANDLE>(m_handle));
 }
 
 #else
@@ -529,55 +789,10 @@ WriteResult StagedWrite::commit()
     return WriteResult();
 }
 
-#ifdef Q_OS_WIN
-
-FileLock::FileLock(const QString &path)
-{
-    const QString lockPath = lockFilePath(path);
-    if (lockPath.isEmpty()) {
-        m_error = u"Too many levels of symbolic links"_s;
-        return;
-    }
-    const QString name = QDir::toNativeSeparators(lockPath);
-    HANDLE handle = ::CreateFileW(reinterpret_cast<const wchar_t *>(name.utf16()), GENERIC_READ | GENERIC_WRITE,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
-                                  FILE_ATTRIBUTE_HIDDEN, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) {
-        m_error = u"Cannot open the lock file (error %1)"_s.arg(::GetLastError());
-        return;
-    }
-    const QDeadlineTimer deadline(kLockWaitMs);
-    for (;;) {
-        OVERLAPPED whole = {};
-        if (::LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &whole)) {
-            m_handle = handle;
-            return;
-        }
-        const DWORD error = ::GetLastError();
-        if (error != ERROR_LOCK_VIOLATION || deadline.hasExpired()) {
-            m_error = error == ERROR_LOCK_VIOLATION ? u"The file is in use by another program"_s
-                                                    : u"Cannot lock the file (error %1)"_s.arg(error);
-            ::CloseHandle(handle);
-            return;
-        }
-        QThread::msleep(2);
-    }
-}
-
-FileLock::~FileLock()
-{
-    // Closing the handle ends its lock.
-    if (m_handle)
-        ::CloseHandle(static_cast<HANDLE>(m_handle));
-}
-
-#else
 
 // Without a lock of the system's the object holds none.
 FileLock::FileLock(const QString &) {}
 FileLock::~FileLock() = default;
-
-#endif
 
 #endif
 

@@ -120,6 +120,10 @@ void setWriteFault(WriteFault fault);
 // The size of the chunks that one write is made of.
 constexpr qsizetype kWriteChunk = 64 * 1024;
 
+// The cause a write or a lock gives when another program holds the file
+// (on Windows also a running program that a write would replace).
+QString fileInUseCause();
+
 // The name a temporary file of that target begins with (".name.partial-").
 QString temporaryPrefix(const QString &targetName);
 

@@ -14,6 +14,12 @@
 #include <unistd.h>
 #endif
 
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#include <knownfolders.h>
+#include <shlobj.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace platform {
@@ -147,6 +153,35 @@ QString configurationFolder()
 }
 #endif
 
+#ifdef Q_OS_WIN
+// The Windows folder as the system gives it (C:/Windows), whatever the
+// environment says.
+QString windowsFolder()
+{
+    wchar_t buffer[MAX_PATH + 1];
+    const UINT length = ::GetWindowsDirectoryW(buffer, MAX_PATH + 1);
+    if (length == 0 || length > MAX_PATH)
+        return QString();
+    return QDir::cleanPath(QDir::fromNativeSeparators(QString::fromWCharArray(buffer, int(length))));
+}
+
+// A user's folder: the environment variable the user sees it by (%APPDATA%,
+// %LOCALAPPDATA%) when it names an absolute folder, else the shell's known
+// folder.
+QString userFolder(const char *variable, REFKNOWNFOLDERID id)
+{
+    const QString value = qEnvironmentVariable(variable);
+    if (!value.isEmpty() && QDir::isAbsolutePath(QDir::fromNativeSeparators(value)))
+        return QDir::cleanPath(QDir::fromNativeSeparators(value));
+    PWSTR path = nullptr;
+    QString folder;
+    if (SUCCEEDED(::SHGetKnownFolderPath(id, KF_FLAG_DONT_VERIFY, nullptr, &path)) && path)
+        folder = QDir::cleanPath(QDir::fromNativeSeparators(QString::fromWCharArray(path)));
+    ::CoTaskMemFree(path);
+    return folder;
+}
+#endif
+
 } // namespace
 
 QString systemFolder()
@@ -154,10 +189,7 @@ QString systemFolder()
     if (!overriddenFolder().isEmpty())
         return overriddenFolder();
 #ifdef Q_OS_WIN
-    const QString windir = qEnvironmentVariable("WINDIR");
-    if (!windir.isEmpty())
-        return QDir::fromNativeSeparators(windir);
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u"/TOVANE"_s;
+    return windowsFolder();
 #elif defined(Q_OS_UNIX)
     const QString config = configurationFolder();
     return config.isEmpty() ? QString() : config + u"/TOVANE"_s;
@@ -166,10 +198,52 @@ QString systemFolder()
 #endif
 }
 
+QString settingsFolder()
+{
+#ifdef Q_OS_WIN
+    if (!overriddenFolder().isEmpty())
+        return overriddenFolder();
+    const QString roaming = userFolder("APPDATA", FOLDERID_RoamingAppData);
+    return roaming.isEmpty() ? QString() : roaming + u"/TOVANE"_s;
+#else
+    return systemFolder();
+#endif
+}
+
+QString settingsFilePath(const QString &name)
+{
+    const QString folder = settingsFolder();
+    return folder.isEmpty() ? QString() : pathInFolder(folder, name);
+}
+
+QString virtualStoreCopy(const QString &path)
+{
+#ifdef Q_OS_WIN
+    // C:/Windows/tovane.ini was redirected to
+    // %LOCALAPPDATA%/VirtualStore/Windows/tovane.ini: the path without its drive.
+    const QString absolute = QDir::cleanPath(QDir::fromNativeSeparators(path));
+    if (absolute.size() < 3 || absolute.at(1) != u':' || absolute.at(2) != u'/')
+        return QString();
+    const QString local = userFolder("LOCALAPPDATA", FOLDERID_LocalAppData);
+    if (local.isEmpty())
+        return QString();
+    const QString copy = local + u"/VirtualStore"_s + absolute.mid(2);
+    const QFileInfo info(copy);
+    return pathInFolder(info.absolutePath(), info.fileName());
+#else
+    Q_UNUSED(path);
+    return QString();
+#endif
+}
+
 QString noSystemFolderCause()
 {
+#ifdef Q_OS_WIN
+    return u"No folder for the settings: Windows names no application-data folder (APPDATA) for this user"_s;
+#else
     return u"No folder for the settings: neither XDG_CONFIG_HOME nor HOME names a folder, and the user has no"
            " home folder"_s;
+#endif
 }
 
 void setSystemFolder(const QString &path)

@@ -4,8 +4,12 @@
 // last place a data file is looked for.
 //
 // On Linux and macOS it is the program family's own folder in the user's
-// configuration folder ($XDG_CONFIG_HOME/TOVANE, usually ~/.config/TOVANE);
-// on Windows the Windows folder. Only an absolute folder counts: without
+// configuration folder ($XDG_CONFIG_HOME/TOVANE, usually ~/.config/TOVANE),
+// which holds the settings files too. On Windows it is the Windows folder
+// (GetWindowsDirectoryW), where the data files and the companion's
+// "tovane.ini" are looked for; the program's own settings live in the
+// user's application-data folder (%APPDATA%/TOVANE), since a program without
+// administrator rights may not write the Windows folder. Only an absolute folder counts: without
 // XDG_CONFIG_HOME and HOME the user's home folder comes from the user
 // database, and without one there is no system folder at all (never "/"
 // or the current directory in its place). File names in it match without regard to
@@ -34,11 +38,26 @@ std::optional<FileStamp> fileStamp(const QString &path);
 // The system folder, or the empty text when there is none.
 QString systemFolder();
 
+// The folder of the program's own settings file: the system folder, or on
+// Windows %APPDATA%/TOVANE; the empty text when there is none.
+QString settingsFolder();
+
+// A file in the settings folder, as systemFilePath gives one in the
+// system folder.
+QString settingsFilePath(const QString &name);
+
+// Where Windows put a file of that path when a program without
+// administrator rights wrote it into a protected folder such as the
+// Windows folder: %LOCALAPPDATA%/VirtualStore and the path without its
+// drive (an existing file there in any letter case). Empty elsewhere.
+QString virtualStoreCopy(const QString &path);
+
 // Why there is no system folder, in the system's manner of words (for a
 // failed write's cause).
 QString noSystemFolderCause();
 
-// Points the system folder elsewhere (tests); an empty path restores it.
+// Points the system folder, and with it the settings folder, elsewhere
+// (tests); an empty path restores both.
 void setSystemFolder(const QString &path);
 
 // The path of a file in the folder: an existing file whose name matches

@@ -2,6 +2,9 @@
 
 #include "Page.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QHash>
@@ -72,10 +75,25 @@ Substitute standIn(const QString &family, const QString &resolvedFamily)
 
 } // namespace
 
+int addProgramFonts(const QString &folder)
+{
+    int added = 0;
+    const QDir fonts(folder);
+    for (const QString &name : fonts.entryList({u"*.ttf"_s, u"*.otf"_s}, QDir::Files)) {
+        if (QFontDatabase::addApplicationFont(fonts.filePath(name)) >= 0)
+            ++added;
+    }
+    return added;
+}
+
 void installFontSubstitutes()
 {
     static std::once_flag once;
     std::call_once(once, [] {
+        // The free Thai fonts the Windows installer puts beside the program
+        // stand in where the system lacks CordiaUPC.
+        if (QCoreApplication::instance())
+            addProgramFonts(QCoreApplication::applicationDirPath() + u"/fonts"_s);
         for (const Substitution &substitution : substitutions()) {
             QStringList families;
             for (const Substitute &substitute : substitution.substitutes)

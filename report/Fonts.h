@@ -14,8 +14,14 @@ namespace report {
 class Page;
 
 // Registers the stand-in families with QFont (once; later calls do nothing),
-// so that every QFont naming a report font finds an installed one.
+// so that every QFont naming a report font finds an installed one. The
+// fonts in the "fonts" folder beside the program (the Windows package's
+// free Thai fonts) are added to the application's fonts first.
 void installFontSubstitutes();
+
+// Adds every TrueType and OpenType font of the folder to the application's
+// fonts; gives how many were added.
+int addProgramFonts(const QString &folder);
 
 // The font of a text item for drawing at true points on any device: the
 // family as named, or its stand-in at the stand-in's size factor.

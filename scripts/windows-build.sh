@@ -4,7 +4,8 @@
 # Builds the Windows programs on Debian: Zuvuruv.exe, UpdateTOVANE.exe and
 # zuvuruv-cli.exe in build-windows/bin/, with everything they need to run
 # beside them: the data files, Qt's Thai translation, the Qt DLLs, the
-# platforms/, styles/ and imageformats/ plugins and MinGW's runtime DLLs.
+# platforms/, styles/ and imageformats/ plugins, MinGW's runtime DLLs and
+# the free Thai fonts (fonts/).
 # The folder can be copied to a Windows machine as it is.
 #
 # Steps, each timed:
@@ -20,7 +21,10 @@
 #     threads) and the same warning flags as on Linux, chain-loading
 #     cmake/mingw-w64-x86_64.cmake from the Windows Qt's toolchain file;
 #     ctest runs its tests through scripts/wine-run.sh.
-#  4. The DLLs and plugins are put beside the programs.
+#  4. The DLLs and plugins, the fonts and the icon are put beside the
+#     programs.
+#  5. makensis builds the installer, build-windows/TOVANE-Zuvuruv-VERSION-setup.exe
+#     (packaging/windows/Zuvuruv.nsi).
 #
 # --tests  also builds the QtTest programs (build-windows/tests-bin/);
 #          scripts/windows-test.sh runs them under Wine.
@@ -59,11 +63,12 @@ PACKAGES=(
     build-essential cmake ninja-build pkg-config
     # the host build of the data tools
     qt6-base-dev qt6-base-dev-tools libgl-dev libswe-dev
-    fonts-thai-tlwg fonts-noto-cjk fonts-dejavu-core
+    fonts-thai-tlwg fonts-noto-cjk fonts-dejavu-core   # also shipped: fonts/
     qt6-l10n-tools                 # lrelease: the Thai translation of Qt's own dialogs
     # the cross build
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
     binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
+    nsis                           # makensis: the installer
 )
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -96,7 +101,7 @@ if [ ! -f "$HOST_DIR/build.ninja" ]; then
     cmake -S "$ROOT_DIR" -B "$HOST_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DBUILD_TESTING=OFF "${launcher[@]}" >/dev/null
 fi
-nice -n 19 cmake --build "$HOST_DIR" -j"$(nproc)" --target zuvuruv_program_data >&2
+nice -n 19 cmake --build "$HOST_DIR" -j"$(nproc)" --target zuvuruv_program_data zuvuruv-icon-gen zuvuruv-cli >&2
 took "the data files (host tools)"
 
 # ------------------------------------------------------ 3. the cross build
@@ -154,10 +159,54 @@ while ((${#queue[@]})); do
         fi
     done < <(imports "$module")
 done
+# The free Thai fonts the pages fall back on where Windows has no CordiaUPC
+# (report/Fonts.cpp adds the fonts/ folder beside the program), with their
+# licence: GPL-2+ with the font exception, which allows shipping them.
+mkdir -p "$bin/fonts"
+for font in Umpush Umpush-Bold Garuda Garuda-Bold; do
+    cp -u "/usr/share/fonts/truetype/tlwg/$font.ttf" "$bin/fonts/"
+done
+cp -u /usr/share/doc/fonts-tlwg-umpush-ttf/copyright "$bin/fonts/copyright-tlwg.txt"
+
 for exe in Zuvuruv.exe UpdateTOVANE.exe zuvuruv-cli.exe; do
     [ -f "$bin/$exe" ] || die "$exe was not built"
 done
+# The program's icon for the Start menu, the installer and the list of
+# installed programs, drawn by the host's icon tool.
+"$HOST_DIR/tools-bin/zuvuruv-icon-gen" --ico "$bin/Zuvuruv.ico" 16 24 32 48 64 256
 took "putting the DLLs beside them"
 
+# ------------------------------------------------------------ 5. installer
+
+# One File line for each file of the program's folder, and the matching
+# Delete lines (deepest folders removed last, and only when empty).
+version=$(sed -n 's/^project(Zuvuruv VERSION \([0-9.]*\).*/\1/p' "$ROOT_DIR/CMakeLists.txt")
+[ -n "$version" ] || die "no version in CMakeLists.txt"
+nsis="$BUILD_DIR/installer"
+mkdir -p "$nsis"
+windows() { local p=$1; echo "${p//\//\\}"; }
+{
+    while IFS= read -r dir; do
+        rel=${dir#"$bin"}
+        echo "SetOutPath \"\$INSTDIR$(windows "$rel")\""
+        find "$dir" -maxdepth 1 -type f | LC_ALL=C sort | while IFS= read -r file; do
+            echo "File \"$file\""
+        done
+    done < <(find "$bin" -type d | LC_ALL=C sort)
+} >"$nsis/files.nsh"
+{
+    find "$bin" -type f | LC_ALL=C sort | while IFS= read -r file; do
+        echo "Delete \"\$INSTDIR$(windows "${file#"$bin"}")\""
+    done
+    find "$bin" -mindepth 1 -type d | LC_ALL=C sort -r | while IFS= read -r dir; do
+        echo "RMDir \"\$INSTDIR$(windows "${dir#"$bin"}")\""
+    done
+} >"$nsis/unfiles.nsh"
+setup="$BUILD_DIR/TOVANE-Zuvuruv-$version-setup.exe"
+nice -n 19 makensis -V2 -DVERSION="$version" -DBINDIR="$bin" -DFILES="$nsis/files.nsh" \
+    -DUNFILES="$nsis/unfiles.nsh" -DOUTFILE="$setup" "$ROOT_DIR/packaging/windows/Zuvuruv.nsi" >&2 ||
+    die "makensis could not build the installer"
+took "the installer"
+
 s=$(($(date +%s) - started))
-say "$(printf 'done in %d min %02d s: %s (%s)' $((s / 60)) $((s % 60)) "$bin" "$(du -sh "$bin" | cut -f1)")"
+say "$(printf 'done in %d min %02d s: %s (%s), %s' $((s / 60)) $((s % 60)) "$bin" "$(du -sh "$bin" | cut -f1)" "$setup")"

@@ -14,9 +14,30 @@
 #include <QStyle>
 #include <QToolButton>
 
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#include <shellapi.h>
+#include <string>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace shell {
+
+bool openWithNotepad(const QString &path)
+{
+#ifdef Q_OS_WIN
+    // The document is one argument, quoted: its name may hold spaces.
+    const std::wstring document = (u'"' + QDir::toNativeSeparators(path) + u'"').toStdWString();
+    const std::wstring folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath()).toStdWString();
+    const auto started = reinterpret_cast<INT_PTR>(
+        ShellExecuteW(nullptr, L"open", L"NOTEPAD.EXE", document.c_str(), folder.c_str(), SW_SHOWNORMAL));
+    return started > 32;
+#else
+    Q_UNUSED(path);
+    return false;
+#endif
+}
 
 QStringList ExtraTab::memoLines()
 {
@@ -147,8 +168,17 @@ void ExtraTab::openDocument(const QString &name)
         open->activateWindow();
         return;
     }
-    auto *viewer = new DocumentViewer(window());
     const QString path = platform::pathInFolder(QDir::currentPath(), name);
+    if (m_openDocument) {
+        if (!QFileInfo(path).isFile())
+            gui::showError(this, u"Falled to execute\n"_s
+                                     + u"ไม่พบเอกสาร \"%1\" ในโฟลเดอร์ของโปรแกรม"_s.arg(QDir::toNativeSeparators(path)));
+        else if (!m_openDocument(path))
+            gui::showError(this, u"Falled to execute\n"_s
+                                     + u"เปิดเอกสาร \"%1\" ด้วย NOTEPAD.EXE ไม่ได้"_s.arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    auto *viewer = new DocumentViewer(window());
     if (!viewer->open(path, documentTitles().value(documentNames().indexOf(name)))) {
         delete viewer;
         // The box keeps its usual first line and says which file it was.

@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 class QPlainTextEdit;
 
@@ -16,6 +18,13 @@ namespace shell { class DocumentViewer; }
 class QToolButton;
 
 namespace shell {
+
+// Starts a program on a document (the path); true when it started.
+using DocumentOpener = std::function<bool(const QString &path)>;
+
+// Opens a text document in NOTEPAD.EXE through the shell's "open" (on
+// Windows; elsewhere there is no Notepad and it gives false).
+bool openWithNotepad(const QString &path);
 
 class ExtraTab : public QWidget
 {
@@ -36,6 +45,9 @@ public:
 
     // How the companion's script is started (tests record it instead).
     void setScriptStarter(update::ScriptStarter starter) { m_startScript = std::move(starter); }
+    // How a document is opened: on Windows in Notepad (openWithNotepad);
+    // with no opener (elsewhere) in the program's own viewer.
+    void setDocumentOpener(DocumentOpener opener) { m_openDocument = std::move(opener); }
 
     void BitBtnFile1Click();
     void BitBtnFile2Click();
@@ -44,8 +56,8 @@ public:
     void BitBtnFile4Click();
 
 private:
-    // Opens a document of the program's folder in the viewer, or shows
-    // "Falled to execute" when it cannot be opened.
+    // Opens a document of the program's folder (in Notepad, or in the
+    // viewer), or shows "Falled to execute" when it cannot be opened.
     void openDocument(const QString &name);
 
     QPlainTextEdit *m_memo = nullptr;
@@ -55,6 +67,11 @@ private:
     QToolButton *m_updateButton = nullptr;
     QLabel *m_updateStatus = nullptr;
     update::ScriptStarter m_startScript = update::startScript;
+#ifdef Q_OS_WIN
+    DocumentOpener m_openDocument = openWithNotepad;
+#else
+    DocumentOpener m_openDocument;
+#endif
 };
 
 } // namespace shell

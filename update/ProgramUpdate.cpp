@@ -1,6 +1,7 @@
 #include "ProgramUpdate.h"
 
 #include "platform/CodePageText.h"
+#include "platform/SafeFile.h"
 #include "platform/SystemFolder.h"
 
 #include <QDir>
@@ -117,6 +118,13 @@ UpdateOutcome replaceProgramFile(const QString &source, const QString &target, c
     const platform::WriteResult written = platform::writeFileSafely(target, program, options);
     // The safe writer says why in the system's words: a folder that may not
     // be written, a read-only disk, a full disk.
+    // A running program cannot be replaced on Windows: the old one stays
+    // whole, and the user is told to close it.
+    if (!written && written.error() == platform::fileInUseCause()) {
+        const QString program = QDir::toNativeSeparators(target);
+        return refuse(u"โปรแกรม \"%1\" กำลังทำงานอยู่ จึงเขียนทับไม่ได้ ปิดโปรแกรมนี้ก่อนแล้วลองใหม่"_s.arg(program),
+                      u"%1 is in use and cannot be replaced: close it and try again"_s.arg(program));
+    }
     if (!written)
         return refuse(u"เขียนโปรแกรมใหม่ลงในโฟลเดอร์ \"%1\" ไม่ได้: %2"_s.arg(folder, written.error()),
                       u"the new program cannot be written into %1: %2"_s.arg(folder, written.error()));

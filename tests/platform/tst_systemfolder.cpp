@@ -110,12 +110,14 @@ private slots:
         QVERIFY(!platform::fileStamp(QString()));
     }
 
+#ifndef Q_OS_WIN
     void defaultSystemFolderIsTheFamilysOwn()
     {
         platform::setSystemFolder(QString());
         QVERIFY(platform::systemFolder().endsWith(u"/TOVANE"_s));
         platform::setSystemFolder(QDir(m_root.path()).filePath(u"system"_s));
     }
+#endif
 
 #ifdef Q_OS_UNIX
     // The configuration folder comes from XDG_CONFIG_HOME, then HOME, then

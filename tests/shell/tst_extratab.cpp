@@ -57,6 +57,7 @@ private slots:
         QFETCH(QString, title);
         ProgramFolderFixture fx;
         shell::ExtraTab tab;
+        tab.setDocumentOpener({}); // the program's own viewer, as outside Windows
         tab.show();
         QTest::mouseClick(tab.documentButton(button), Qt::LeftButton);
         QCOMPARE(fx.errors.size(), 1);
@@ -86,6 +87,51 @@ private slots:
         QCOMPARE(tab.findChildren<shell::DocumentViewer *>().size(), 1);
         tab.findChild<shell::DocumentViewer *>()->close();
     }
+
+    // With an opener (Notepad on Windows) the document goes to it by its
+    // path; a missing document and an opener that fails both give "Falled
+    // to execute" and name the file.
+    void documentsGoToTheOpener()
+    {
+        ProgramFolderFixture fx;
+        shell::ExtraTab tab;
+        QStringList opened;
+        bool starts = true;
+        tab.setDocumentOpener([&](const QString &path) {
+            opened << path;
+            return starts;
+        });
+        QTest::mouseClick(tab.documentButton(1), Qt::LeftButton);
+        QCOMPARE(opened, QStringList());
+        QCOMPARE(fx.errors.size(), 1);
+        QVERIFY(fx.errors.first().startsWith(u"Falled to execute\nไม่พบเอกสาร"_s));
+
+        QVERIFY(platform::writeTextLines(fx.programFile(u"ceremony.TXT"_s), {u"พิธี"_s}));
+        QTest::mouseClick(tab.documentButton(1), Qt::LeftButton);
+        QCOMPARE(opened, QStringList{fx.programFile(u"ceremony.TXT"_s)});
+        QCOMPARE(fx.errors.size(), 1);
+        QVERIFY(!tab.findChild<shell::DocumentViewer *>());
+
+        starts = false;
+        QTest::mouseClick(tab.documentButton(1), Qt::LeftButton);
+        QCOMPARE(fx.errors.size(), 2);
+        QVERIFY2(fx.errors.last().startsWith(u"Falled to execute\n"_s), qPrintable(fx.errors.last()));
+        QVERIFY2(fx.errors.last().contains(u"ceremony.TXT"_s), qPrintable(fx.errors.last()));
+    }
+
+#ifdef Q_OS_WIN
+    // Notepad is started through the shell on a document whose path has
+    // Thai letters and spaces.
+    void notepadStartsOnAThaiPath()
+    {
+        QTemporaryDir root;
+        const QString folder = root.filePath(u"เอกสาร ของ ผู้ใช้"_s);
+        QVERIFY(QDir().mkpath(folder));
+        const QString document = folder + u"/พิธี เสริมมงคล.txt"_s;
+        QVERIFY(platform::writeTextLines(document, {u"พิธีเสริมมงคล"_s}));
+        QVERIFY(shell::openWithNotepad(document));
+    }
+#endif
 
     // The companion's update from the tab: the label ends on the last
     // status; a script that cannot start says "Falled to execute"; without

@@ -5,6 +5,9 @@
 #include "platform/IniFile.h"
 #include "platform/SafeFile.h"
 
+#include <QProcess>
+#include <QScopeGuard>
+
 using namespace Qt::StringLiterals;
 using namespace updatetest;
 
@@ -271,6 +274,91 @@ private slots:
                                        QRegularExpression::CaseInsensitiveOption);
         QVERIFY2(text.contains(named), qPrintable(path));
     }
+
+    // The settings an earlier version left elsewhere are copied once into
+    // the settings folder, and never over a file already there.
+    void earlierSettingsAreTakenOverOnce()
+    {
+        QTemporaryDir root;
+        const QString target = root.filePath(u"Roaming/TOVANE/TovaneAuspice.ini"_s);
+        const QString windows = root.filePath(u"Windows/TovaneAuspice.ini"_s);
+        const QString store = root.filePath(u"VirtualStore/Windows/TovaneAuspice.ini"_s);
+        QCOMPARE(common::settings::adoptEarlierSettings(target, {windows, store}), QString());
+        QVERIFY(!QFileInfo::exists(target));
+
+        put(store, "[DIR]\r\nCurrent=C:\\Horo\r\n");
+        QCOMPARE(common::settings::adoptEarlierSettings(target, {windows, store}), store);
+        QCOMPARE(contents(target), QByteArray("[DIR]\r\nCurrent=C:\\Horo\r\n"));
+
+        put(windows, "[DIR]\r\nCurrent=D:\\Old\r\n");
+        QCOMPARE(common::settings::adoptEarlierSettings(target, {windows, store}), QString());
+        QCOMPARE(contents(target), QByteArray("[DIR]\r\nCurrent=C:\\Horo\r\n"));
+        QVERIFY(QFile::remove(target));
+        QCOMPARE(common::settings::adoptEarlierSettings(target, {windows, store}), windows);
+        QCOMPARE(contents(target), QByteArray("[DIR]\r\nCurrent=D:\\Old\r\n"));
+        QCOMPARE(QDir(QFileInfo(target).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{u"TovaneAuspice.ini"_s});
+    }
+
+#ifdef Q_OS_WIN
+    // On Windows the system folder is the Windows folder, the settings live
+    // in %APPDATA%/TOVANE, and what Windows redirected into the user's
+    // VirtualStore is read: the companion's file when the Windows folder has
+    // none, and the program's own settings taken over on first use.
+    void theWindowsFolders()
+    {
+        QTemporaryDir root;
+        const QString roaming = root.filePath(u"Roaming user"_s), local = root.filePath(u"Local"_s);
+        const QByteArray oldRoaming = qgetenv("APPDATA"), oldLocal = qgetenv("LOCALAPPDATA");
+        qputenv("APPDATA", QDir::toNativeSeparators(roaming).toLocal8Bit());
+        qputenv("LOCALAPPDATA", QDir::toNativeSeparators(local).toLocal8Bit());
+        platform::setSystemFolder(QString());
+        const auto restore = qScopeGuard([&] {
+            qputenv("APPDATA", oldRoaming);
+            qputenv("LOCALAPPDATA", oldLocal);
+        });
+
+        const QString windows = platform::systemFolder();
+        QCOMPARE(windows.toLower(), QDir::fromNativeSeparators(qEnvironmentVariable("WINDIR")).toLower());
+        QCOMPARE(platform::settingsFolder(), roaming + u"/TOVANE"_s);
+        const QString store = local + u"/VirtualStore"_s + windows.mid(2);
+        QCOMPARE(platform::virtualStoreCopy(windows + u"/tovane.ini"_s), store + u"/tovane.ini"_s);
+
+        QVERIFY(!QFileInfo::exists(windows + u"/tovane.ini"_s));
+        put(store + u"/TOVANE.INI"_s, "[DIR]\r\nCurrent=C:\\Horo\r\n");
+        QCOMPARE(common::settings::companionFile().path(), store + u"/TOVANE.INI"_s);
+        QCOMPARE(common::settings::companionFolder(), u"C:\\Horo"_s);
+
+        put(store + u"/TovaneAuspice.ini"_s, "[Options]\r\nLandscape=True\r\n");
+        QCOMPARE(common::settings::ownFile().path(), roaming + u"/TOVANE/TovaneAuspice.ini"_s);
+        QCOMPARE(common::settings::readLandscape(), u"True"_s);
+        QVERIFY(common::settings::writeRun(true));
+        QCOMPARE(contents(store + u"/TovaneAuspice.ini"_s), QByteArray("[Options]\r\nLandscape=True\r\n"));
+        QCOMPARE(platform::IniFile(roaming + u"/TOVANE/TovaneAuspice.ini"_s).readString(u"Application"_s, u"Run"_s),
+                 u"True"_s);
+    }
+
+    // A running program is not replaced: the update says so and the old
+    // program stays whole.
+    void aRunningProgramIsNotReplaced()
+    {
+        Scene s;
+        QVERIFY(QFile::remove(s.program));
+        QVERIFY(QFile::copy(qEnvironmentVariable("WINDIR") + u"/system32/cmd.exe"_s, s.program));
+        const QByteArray old = contents(s.program);
+        QProcess running;
+        running.start(s.program, {});
+        QVERIFY(running.waitForStarted());
+        const update::MainUpdate run = update::UpdateMainProgram(s.medium);
+        running.kill();
+        running.waitForFinished();
+        QVERIFY(!run.program.replaced);
+        QCOMPARE(run.program.lastStatus(), u"Application not Update"_s);
+        QVERIFY2(run.program.cause.contains(u"in use"_s), qPrintable(run.program.cause));
+        QCOMPARE(contents(s.program), old);
+        QCOMPARE(s.filesUnder(s.installed), QStringList{s.program});
+    }
+#endif
 
     void theScriptQuotesThePath()
     {
