@@ -9,8 +9,6 @@ namespace coin {
 
 namespace {
 
-const QString kNoStem = u"ราศีบน"_s;
-const QString kNoBranch = u"ราศีล่าง"_s;
 const QString kWholeDay = u"ทั้งวัน"_s;
 
 // 0 … 99 as two digits ("05"), without the cost of a format string: the
@@ -148,15 +146,18 @@ void setBirthYearAndAge(CoinState &state, int startYear)
 class Search
 {
 public:
-    Search(CoinState &state, const SearchContext &context, CoinRun &run)
-        : m_state(state)
-        , m_context(context)
+    Search(const SearchContext &context, CoinRun &run)
+        : m_context(context)
         , m_run(run)
         , m_calendar(*context.calendar)
-        , m_sc(zodiac::StrToInt(state.LabelRasibon))
-        , m_bc(zodiac::StrToInt(state.LabelRasiLang))
+        , m_sc(run.stem)
+        , m_bc(run.branch)
     {
     }
+
+    // The date columns of each slot's day line, as found: what its text
+    // is made of.
+    const std::array<LineDate, 6> &lineDates() const { return m_lineDates; }
 
     SearchEnd from(QDate day)
     {
@@ -165,28 +166,28 @@ public:
             const int year = day.year() + 543;
             const QString name = m_calendar.FindCalendarFileForYear(year);
             if (name.isEmpty())
-                return firstFile ? noFile(name) : finish(SearchEnd::DataEnded);
+                return firstFile ? noFile(name) : SearchEnd::DataEnded;
             const QString path = m_calendar.LoadCalendarFile(name, m_context.ui);
             if (path.isEmpty())
                 return noFile(name);
             // The day is not in the file just used up: the data ends there.
             if (!firstFile && path == previousPath)
-                return finish(SearchEnd::DataEnded);
+                return SearchEnd::DataEnded;
             previousPath = path;
             const qsizetype start =
                 m_calendar.FindCalendarDay(QString::number(year), twoDigits(day.month()), twoDigits(day.day()));
             if (start < 0)
-                return finish(firstFile ? SearchEnd::StartNotInData : SearchEnd::DataEnded);
+                return firstFile ? SearchEnd::StartNotInData : SearchEnd::DataEnded;
 
             const qsizetype lastLine = examineFrom(start);
             if (m_free == 0)
-                return finish(SearchEnd::SixFound);
+                return SearchEnd::SixFound;
             // The loaded lines are used up: on with the day after the last
             // one, in whichever file holds it. Each round moves forward, so
             // the walk ends with the data.
             const QDate next = lastLine >= 0 ? lineDate(m_calendar, lastLine).christian().addDays(1) : QDate();
             if (!next.isValid() || next <= day)
-                return finish(SearchEnd::DataEnded);
+                return SearchEnd::DataEnded;
             day = next;
         }
     }
@@ -224,20 +225,13 @@ private:
     void examineDay(qsizetype line, int sd, int bd)
     {
         const bool everyHour = bd == m_bc;
-        int endHour = 12;
         for (int h = everyHour ? 4 : qMax(4, m_bc); h <= 12; ++h) {
             if (!everyHour && h != m_bc)
                 break;
             const Match match = matchHour(m_sc, m_bc, sd, bd, h, hourStem(sd, h));
-            if (match != Match::None && record(line, match, h)) {
-                endHour = h;
+            if (match != Match::None && record(line, match, h))
                 break;
-            }
         }
-        m_sd = sd;
-        m_bd = bd;
-        m_h = endHour;
-        m_any = true;
     }
 
     // Fills the first free slot of the match's kind (1–4 for an hour, 5–6
@@ -254,11 +248,7 @@ private:
         m_taken[k] = true;
         --m_free;
         const LineDate date = lineDate(m_calendar, line);
-        m_state.*SlotDate(k) = dateText(date, m_context.today);
-        if (wholeDay)
-            m_state.*SlotTime(k) = kWholeDay;
-        else
-            zodiac::GetBranchHourSlot(h, m_state.*SlotTime(k));
+        m_lineDates[k - 1] = date;
         m_run.found[k - 1] = FoundTime{date.christian(), wholeDay ? 0 : h};
         return true;
     }
@@ -266,23 +256,9 @@ private:
     SearchEnd noFile(const QString &name)
     {
         m_run.fileName = name;
-        return finish(SearchEnd::NoDataFile);
+        return SearchEnd::NoDataFile;
     }
 
-    // The day and hour pairs of the hour last examined go into the working
-    // fields when the search ends.
-    SearchEnd finish(SearchEnd end)
-    {
-        if (m_any) {
-            m_state.LabelRasioneON = QString::number(m_sd);
-            m_state.LabelRasioneBELOW = QString::number(m_bd);
-            m_state.LabelRasiwayraON = QString::number(hourStem(m_sd, m_h));
-            m_state.LabelRasiwayraBELOW = QString::number(m_h);
-        }
-        return end;
-    }
-
-    CoinState &m_state;
     const SearchContext &m_context;
     CoinRun &m_run;
     calendar::CalendarData &m_calendar;
@@ -290,9 +266,25 @@ private:
     const int m_bc;
     bool m_taken[7] = {};
     int m_free = 6;
-    int m_sd = 0, m_bd = 0, m_h = 0;
-    bool m_any = false;
+    std::array<LineDate, 6> m_lineDates{};
 };
+
+// The texts of the slots the search filled, made once from its numbers:
+// "พ.9 กุมภาพันธ์ 2548" and the hour's slot or "ทั้งวัน".
+void showFoundTimes(CoinState &state, const CoinRun &run, const std::array<LineDate, 6> &lineDates,
+                    const QDate &today)
+{
+    for (int k = 1; k <= 6; ++k) {
+        const std::optional<FoundTime> &found = run.found[k - 1];
+        if (!found)
+            continue;
+        state.*SlotDate(k) = dateText(lineDates[k - 1], today);
+        if (found->hourBranch == 0)
+            state.*SlotTime(k) = kWholeDay;
+        else
+            zodiac::GetBranchHourSlot(found->hourBranch, state.*SlotTime(k));
+    }
+}
 
 } // namespace
 
@@ -382,12 +374,11 @@ void SetBranch(CoinState &state, int branch)
     zodiac::CodeToBranchName(QString::number(branch), state.LabelCoinDetail1);
 }
 
-PairState CheckPair(const CoinState &state)
+PairState CheckPair(int stem, int branch)
 {
-    if (state.LabelRasibon == kNoStem || state.LabelRasiLang == kNoBranch)
+    if (stem == 0 || branch == 0)
         return PairState::Incomplete;
-    const int sum = zodiac::StrToInt(state.LabelRasibon) + zodiac::StrToInt(state.LabelRasiLang);
-    return sum % 2 ? PairState::Invalid : PairState::Valid;
+    return (stem + branch) % 2 ? PairState::Invalid : PairState::Valid;
 }
 
 void ClearAuspiceCoinResults(CoinState &state)
@@ -428,7 +419,7 @@ CoinRun RunCoinReckoning(CoinState &state, int stem, int branch, const StartDate
     state.ComboBoxDD = twoDigits(date.day);
 
     state.searchFailed = false;
-    run.pair = CheckPair(state);
+    run.pair = CheckPair(stem, branch);
     if (run.pair != PairState::Valid) {
         state.pairReady = false;
         ClearAuspiceCoinResults(state);
@@ -454,24 +445,19 @@ CoinRun RunCoinReckoning(CoinState &state, int stem, int branch, const StartDate
         date.day = length;
         state.ComboBoxDD = twoDigits(date.day);
     }
+    run.start = QDate(date.year - 543, date.month, date.day);
+    Search search(context, run);
     try {
-        run.start = QDate(date.year - 543, date.month, date.day);
-        run.end = Search(state, context, run).from(run.start);
+        run.end = search.from(run.start);
     } catch (...) {
         // No half result: the times found before the damaged line are
         // dropped, so that nothing of this search can be shown or put out.
-        for (int k = 1; k <= 6; ++k) {
-            state.*SlotDate(k) = placeholder(k);
-            state.*SlotTime(k) = u"เวลา"_s;
-        }
-        state.LabelRasioneON.clear();
-        state.LabelRasioneBELOW.clear();
-        state.LabelRasiwayraON.clear();
-        state.LabelRasiwayraBELOW.clear();
+        run.found = {};
         state.LabelCoinDataEnd = SearchFailedMessage();
         state.searchFailed = true;
         throw;
     }
+    showFoundTimes(state, run, search.lineDates(), context.today);
     state.LabelCoinDataEnd = SearchEndMessage(run, date);
     return run;
 }

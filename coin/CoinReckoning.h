@@ -70,7 +70,9 @@ QStringList BranchPictures(int branch); // "B<n>.BMP", "N<n>.BMP"
 void SetStem(CoinState &state, int stem);     // 1–10
 void SetBranch(CoinState &state, int branch); // 1–12, with the branch's name
 
-PairState CheckPair(const CoinState &state);
+// A pair with a stem or branch of 0 (not chosen yet) is incomplete; a
+// stem and branch of unlike parity make no pair.
+PairState CheckPair(int stem, int branch);
 
 // How a search ended.
 enum class SearchEnd {

@@ -25,10 +25,6 @@ const zodiac::StateFieldTable<CoinState> &CoinState::fields()
         ZODIAC_STATE_FIELD(CoinState, LabelAuspiceTimeCoin4),
         ZODIAC_STATE_FIELD(CoinState, LabelAuspiceTimeCoin5),
         ZODIAC_STATE_FIELD(CoinState, LabelAuspiceTimeCoin6),
-        ZODIAC_STATE_FIELD(CoinState, LabelRasioneON),
-        ZODIAC_STATE_FIELD(CoinState, LabelRasioneBELOW),
-        ZODIAC_STATE_FIELD(CoinState, LabelRasiwayraON),
-        ZODIAC_STATE_FIELD(CoinState, LabelRasiwayraBELOW),
         ZODIAC_STATE_FIELD(CoinState, LabelCoinDataEnd),
     };
     return table;

@@ -40,12 +40,6 @@ struct CoinState
     QString LabelAuspiceTimeCoin5 = QStringLiteral("เวลา");
     QString LabelAuspiceTimeCoin6 = QStringLiteral("เวลา");
 
-    // The day and hour pairs of the hour last examined.
-    QString LabelRasioneON;
-    QString LabelRasioneBELOW;
-    QString LabelRasiwayraON;
-    QString LabelRasiwayraBELOW;
-
     // The note beside the slots when the search ended before all six were
     // filled (the data ended, the start day is not in it, its file could
     // not be read); empty otherwise.

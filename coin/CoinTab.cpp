@@ -361,12 +361,11 @@ SearchContext CoinTab::searchContext()
 
 void CoinTab::runWhenComplete(const StartDate &start)
 {
-    if (CheckPair(m_state) == PairState::Incomplete)
+    if (CheckPair(m_stem, m_branch) == PairState::Incomplete)
         return;
     m_outputs->clearResult();
     m_lastRun = CoinRun();
-    const CoinRun run = RunCoinReckoning(m_state, zodiac::StrToInt(m_state.LabelRasibon),
-                                         zodiac::StrToInt(m_state.LabelRasiLang), start, searchContext());
+    const CoinRun run = RunCoinReckoning(m_state, m_stem, m_branch, start, searchContext());
     m_lastRun = run;
     // The boxes first show the date as the search took it, so that the
     // result is recorded with the texts it was made from.
@@ -385,6 +384,7 @@ void CoinTab::StemClick(int stem)
     const std::optional<StartDate> start = checkedStartDate();
     if (!start)
         return;
+    m_stem = stem;
     SetStem(m_state, stem);
     const QStringList pictures = StemPictures(stem);
     gui::showPicture(m_imageRasibon, pictures.at(0));
@@ -398,6 +398,7 @@ void CoinTab::BranchClick(int branch)
     const std::optional<StartDate> start = checkedStartDate();
     if (!start)
         return;
+    m_branch = branch;
     SetBranch(m_state, branch);
     const QStringList pictures = BranchPictures(branch);
     gui::showPicture(m_imageRasilang, pictures.at(0));

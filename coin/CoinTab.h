@@ -111,6 +111,9 @@ private:
     CoinState m_state;
     QButtonGroup *m_stemGroup = nullptr;
     QButtonGroup *m_branchGroup = nullptr;
+    // The pair chosen, as numbers (0: not yet); the state holds their texts.
+    int m_stem = 0;
+    int m_branch = 0;
     QToolButton *m_stems[10] = {};
     QToolButton *m_branches[12] = {};
     QLabel *m_imageRasibon = nullptr;

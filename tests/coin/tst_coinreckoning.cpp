@@ -151,7 +151,8 @@ private slots:
         Start start = startingOn(u"2548"_s, u"01"_s, u"01"_s);
         CoinState &s = start.state;
         coin::SetStem(s, 3);
-        QCOMPARE(coin::CheckPair(s), PairState::Incomplete);
+        QCOMPARE(coin::CheckPair(3, 0), PairState::Incomplete);
+        QCOMPARE(coin::CheckPair(0, 2), PairState::Incomplete);
         QVERIFY(!s.pairReady);
         QCOMPARE(choose(start, 3, 2, data.context()), PairState::Invalid);
         QCOMPARE(s.LabelCoinDetail1, QString());
