@@ -12,6 +12,7 @@ PACKAGES=(
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     qt6-l10n-tools                 # lrelease: the Thai translation of Qt's own dialogs
     libswe-dev libbenchmark-dev
+    libxcb1-dev                    # bench_first_window waits for the X server to map a window
     fonts-thai-tlwg fonts-noto-cjk fonts-dejavu-core
     libthai0                       # Qt breaks Thai text into words with it (loaded at run time)
     desktop-file-utils appstream   # the tests' checks of the menu entries and metainfo
