@@ -154,7 +154,6 @@ CoinTab::CoinTab(QWidget *parent)
     m_printerDialog->setText(u"Setup"_s);
     m_printerDialog->setToolTip(u"Printer Setup"_s);
     m_printerDialog->setAutoRaise(true);
-    m_printerDialog->setIcon(gui::glyphIcon(u"glyph_printer.bmp"_s, QStyle::SP_FileDialogDetailedView));
     m_printerDialog->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_printerDialog->setGeometry(72, 318 + kNoteRoom, 70, 24);
 
@@ -231,6 +230,7 @@ void CoinTab::showEvent(QShowEvent *event)
     // program's start.
     if (!m_glyphsLoaded) {
         m_glyphsLoaded = true;
+        m_printerDialog->setIcon(gui::glyphIcon(u"glyph_printer.bmp"_s, QStyle::SP_FileDialogDetailedView));
         for (int n = 1; n <= 10; ++n)
             m_stems[n - 1]->setIcon(numberAboveGlyph(n, gui::glyphIcon(u"glyph_stem%1.bmp"_s.arg(n))));
         for (int n = 1; n <= 12; ++n)

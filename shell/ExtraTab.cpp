@@ -94,8 +94,6 @@ ExtraTab::ExtraTab(QWidget *parent)
     const QStringList captions{u"Zuvuruv Version History"_s,
                                u"พิธีเสริมมงคล และพิธีล้างปรับสภาพ"_s,
                                u"โปรแกรมโหราศาสตร์ TOVANE"_s};
-    const QStringList glyphs{u"glyph_history.bmp"_s, u"glyph_ceremony.bmp"_s,
-                             u"glyph_tovane.bmp"_s};
     const QList<void (ExtraTab::*)()> handlers{&ExtraTab::BitBtnFile1Click,
                                                &ExtraTab::BitBtnFile2Click,
                                                &ExtraTab::BitBtnFile3Click};
@@ -103,7 +101,6 @@ ExtraTab::ExtraTab(QWidget *parent)
         const int top = 92 + i * 48;
         auto *button = new QToolButton(this);
         button->setObjectName(u"BitBtnFile%1"_s.arg(i + 1));
-        button->setIcon(gui::glyphIcon(glyphs.at(i), QStyle::SP_FileDialogContentsView));
         button->setIconSize(QSize(28, 28));
         button->setToolTip(documentNames().at(i));
         button->setGeometry(8, top, 40, 40);
@@ -117,7 +114,6 @@ ExtraTab::ExtraTab(QWidget *parent)
     // status of its last run.
     m_updateButton = new QToolButton(this);
     m_updateButton->setObjectName(u"BitBtnFile4"_s);
-    m_updateButton->setIcon(gui::glyphIcon(u"glyph_update.bmp"_s, QStyle::SP_BrowserReload));
     m_updateButton->setIconSize(QSize(28, 28));
     m_updateButton->setToolTip(u"Update โปรแกรม TOVANE ที่ติดตั้งในฮาร์ดดิสก์ ตั้งแต่รุ่น 2.80 เป็นรุ่นล่าสุด"_s);
     m_updateButton->setGeometry(8, 236, 40, 40);
@@ -128,6 +124,20 @@ ExtraTab::ExtraTab(QWidget *parent)
     m_updateStatus->setGeometry(56, 280, 216, 18);
     gui::setTextColour(m_updateStatus, Qt::blue);
     connect(m_updateButton, &QToolButton::clicked, this, gui::guarded(this, [this] { BitBtnFile4Click(); }));
+}
+
+void ExtraTab::showEvent(QShowEvent *event)
+{
+    // The buttons' glyphs are read when the tab is first seen, not at the
+    // program's start.
+    if (!m_glyphsLoaded) {
+        m_glyphsLoaded = true;
+        const QStringList glyphs{u"glyph_history.bmp"_s, u"glyph_ceremony.bmp"_s, u"glyph_tovane.bmp"_s};
+        for (int i = 0; i < 3; ++i)
+            m_documentButtons.at(i)->setIcon(gui::glyphIcon(glyphs.at(i), QStyle::SP_FileDialogContentsView));
+        m_updateButton->setIcon(gui::glyphIcon(u"glyph_update.bmp"_s, QStyle::SP_BrowserReload));
+    }
+    QWidget::showEvent(event);
 }
 
 void ExtraTab::BitBtnFile4Click()

@@ -55,6 +55,9 @@ public:
     // The companion program's update.
     void BitBtnFile4Click();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     // Opens a document of the program's folder (in Notepad, or in the
     // viewer), or shows "Falled to execute" when it cannot be opened.
@@ -65,6 +68,7 @@ private:
     // The open viewer of each document: a second click raises it.
     QHash<QString, QPointer<DocumentViewer>> m_viewers;
     QToolButton *m_updateButton = nullptr;
+    bool m_glyphsLoaded = false;
     QLabel *m_updateStatus = nullptr;
     update::ScriptStarter m_startScript = update::startScript;
 #ifdef Q_OS_WIN
