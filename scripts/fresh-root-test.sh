@@ -22,6 +22,8 @@
 # not be made or entered (no debootstrap, the mirror failed, no mounts), so
 # that a caller can tell that apart from a failing test.
 set -euo pipefail
+# shellcheck source=scripts/lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 NO_ROOT=125
 new_root=0
@@ -68,50 +70,7 @@ codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 [ -n "$codename" ] || no_root "/etc/os-release names no release (VERSION_CODENAME)"
 arch=$(dpkg --print-architecture)
 
-# The Debian entries of apt's sources, one-line and deb822 alike, as
-# "URI SUITE COMPONENTS..." lines: those of this release and of its
-# -updates and -security suites.
-apt_sources() {
-    local files=()
-    [ -f /etc/apt/sources.list ] && files+=(/etc/apt/sources.list)
-    for f in /etc/apt/sources.list.d/*.list; do [ -f "$f" ] && files+=("$f"); done
-    ((${#files[@]})) && awk '
-        { sub(/#.*/, "") }
-        $1 == "deb" {
-            i = 2
-            if ($2 ~ /^\[/) { while (i <= NF && $i !~ /\]$/) i++; i++ }
-            line = $i " " $(i + 1)
-            for (j = i + 2; j <= NF; j++) line = line " " $j
-            print line
-        }' "${files[@]}"
-    for f in /etc/apt/sources.list.d/*.sources; do
-        [ -f "$f" ] || continue
-        awk '
-            function flush(   n, u, s, i, j, uris, suites) {
-                if (types ~ /(^| )deb( |$)/ && tolower(enabled) != "no") {
-                    n = split(uri, uris, " "); s = split(suite, suites, " ")
-                    for (i = 1; i <= n; i++) for (j = 1; j <= s; j++) print uris[i], suites[j], comps
-                }
-                types = uri = suite = comps = ""; enabled = "yes"; key = ""
-            }
-            BEGIN { enabled = "yes" }
-            /^[ \t]*#/ { next }
-            /^[ \t]*$/ { flush(); next }
-            /^[ \t]/ { if (key == "uris") uri = uri " " $0; next }
-            {
-                key = tolower(substr($0, 1, index($0, ":") - 1))
-                value = substr($0, index($0, ":") + 1); gsub(/^[ \t]+|[ \t]+$/, "", value)
-                if (key == "types") types = value
-                else if (key == "uris") uri = value
-                else if (key == "suites") suite = value
-                else if (key == "components") comps = value
-                else if (key == "enabled") enabled = value
-            }
-            END { flush() }' "$f"
-    done
-}
-sources=$(apt_sources | awk -v c="$codename" '$2 == c || $2 == c "-updates" || $2 == c "-security"' |
-          sed 's/[[:space:]]\+/ /g; s/ $//' | awk '!seen[$0]++')
+sources=$(release_sources "$codename")
 mirror=$(awk -v c="$codename" '$2 == c { print $1; exit }' <<<"$sources")
 [ -n "$mirror" ] || no_root "apt's sources name no mirror for $codename"
 

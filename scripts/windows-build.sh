@@ -37,6 +37,8 @@ ROOT_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${ZUVURUV_WINDOWS_BUILD_DIR:-$ROOT_DIR/build-windows}"
 HOST_DIR="$BUILD_DIR/host"
 TOOLCHAIN="$ROOT_DIR/cmake/mingw-w64-x86_64.cmake"
+# shellcheck source=scripts/lib.sh
+source "$ROOT_DIR/scripts/lib.sh"
 MINGW=x86_64-w64-mingw32
 
 tests=OFF
@@ -70,19 +72,7 @@ PACKAGES=(
     binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
     nsis                           # makensis: the installer
 )
-missing=()
-for p in "${PACKAGES[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-        missing+=("$p")
-    fi
-done
-if ((${#missing[@]})); then
-    say "installing missing packages: ${missing[*]}"
-    SUDO=""
-    if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-    $SUDO apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
-fi
+ensure_packages "${PACKAGES[@]}"
 
 launcher=()
 if command -v ccache >/dev/null; then

@@ -39,6 +39,8 @@ set -euo pipefail
 ROOT_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 TOOLCHAIN="$ROOT_DIR/cmake/mingw-w64-x86_64.cmake"
 CACHE_DIR="${ZUVURUV_WINDOWS_CACHE:-/var/cache/zuvuruv-windows}"
+# shellcheck source=scripts/lib.sh
+source "$ROOT_DIR/scripts/lib.sh"
 
 print_prefix=0
 while (($#)); do
@@ -95,17 +97,7 @@ CMAKE_OPTIONS=(
     -DFEATURE_direct2d=ON
 )
 
-missing=()
-for p in "${PACKAGES[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-        missing+=("$p")
-    fi
-done
-if ((${#missing[@]})); then
-    say "installing missing packages: ${missing[*]}"
-    $SUDO apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
-fi
+ensure_packages "${PACKAGES[@]}"
 
 # The host Qt's version: the source package is fetched at exactly this one.
 src_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
@@ -154,53 +146,10 @@ say "building Qt $qt_version for Windows (Debian's qt6-base $src_version) into $
 
 # ------------------------------------------------------------ the source
 
-# The Debian entries of apt's sources, one-line and deb822 alike, as
-# "URI SUITE COMPONENTS..." lines (as scripts/fresh-root-test.sh reads them).
-apt_sources() {
-    local files=()
-    [ -f /etc/apt/sources.list ] && files+=(/etc/apt/sources.list)
-    for f in /etc/apt/sources.list.d/*.list; do [ -f "$f" ] && files+=("$f"); done
-    ((${#files[@]})) && awk '
-        { sub(/#.*/, "") }
-        $1 == "deb" || $1 == "deb-src" {
-            i = 2
-            if ($2 ~ /^\[/) { while (i <= NF && $i !~ /\]$/) i++; i++ }
-            line = $i " " $(i + 1)
-            for (j = i + 2; j <= NF; j++) line = line " " $j
-            print line
-        }' "${files[@]}"
-    for f in /etc/apt/sources.list.d/*.sources; do
-        [ -f "$f" ] || continue
-        awk '
-            function flush(   n, u, s, i, j, uris, suites) {
-                if (types ~ /(^| )deb(-src)?( |$)/ && tolower(enabled) != "no") {
-                    n = split(uri, uris, " "); s = split(suite, suites, " ")
-                    for (i = 1; i <= n; i++) for (j = 1; j <= s; j++) print uris[i], suites[j], comps
-                }
-                types = uri = suite = comps = ""; enabled = "yes"; key = ""
-            }
-            BEGIN { enabled = "yes" }
-            /^[ \t]*#/ { next }
-            /^[ \t]*$/ { flush(); next }
-            /^[ \t]/ { if (key == "uris") uri = uri " " $0; next }
-            {
-                key = tolower(substr($0, 1, index($0, ":") - 1))
-                value = substr($0, index($0, ":") + 1); gsub(/^[ \t]+|[ \t]+$/, "", value)
-                if (key == "types") types = value
-                else if (key == "uris") uri = value
-                else if (key == "suites") suite = value
-                else if (key == "components") comps = value
-                else if (key == "enabled") enabled = value
-            }
-            END { flush() }' "$f"
-    done
-}
-
 # shellcheck disable=SC1091
 codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 [ -n "$codename" ] || die "/etc/os-release names no release (VERSION_CODENAME)"
-apt_sources | awk -v c="$codename" '$2 == c || $2 == c "-updates" || $2 == c "-security"' |
-    sed 's/[[:space:]]\+/ /g; s/ $//' | awk '!seen[$0]++ { print "deb-src " $0 }' >"$work/sources.list"
+release_sources "$codename" | sed 's/^/deb-src /' >"$work/sources.list"
 [ -s "$work/sources.list" ] || die "apt's sources name no mirror for $codename"
 
 # A private apt: its own source list, package lists and cache, so that the

@@ -16,6 +16,8 @@ set -euo pipefail
 ROOT_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${ZUVURUV_WINDOWS_BUILD_DIR:-$ROOT_DIR/build-windows}"
 export ZUVURUV_WINDOWS_BUILD_DIR="$BUILD_DIR"
+# shellcheck source=scripts/lib.sh
+source "$ROOT_DIR/scripts/lib.sh"
 
 say() { echo "windows-test: $*" >&2; }
 started=$(date +%s)
@@ -30,19 +32,7 @@ PACKAGES=(
     wine wine64                    # wine runs the 64-bit programs
     python3 python3-icalendar      # the .ics read-back test
 )
-missing=()
-for p in "${PACKAGES[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-        missing+=("$p")
-    fi
-done
-if ((${#missing[@]})); then
-    say "installing missing packages: ${missing[*]}"
-    SUDO=""
-    if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-    $SUDO apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
-fi
+ensure_packages "${PACKAGES[@]}"
 
 "$ROOT_DIR/scripts/windows-build.sh" --tests
 step_started=$(date +%s)
