@@ -14,6 +14,13 @@
 // such a file unlocked; the next write to the same target removes every one
 // of them that no running writer holds.
 //
+// On Windows the writer holds its temporary file open, shared for reading
+// and deleting only, instead of locking it (a stale one is one that nobody
+// holds open), and MoveFileExW (replace existing, write through) puts it in
+// place. A running program, or a file another program holds open without
+// sharing, cannot be replaced there: the write then fails with
+// fileInUseCause() and the file stays as it was.
+//
 // What the path names decides the rest:
 //   - a symbolic link is written through: its target is replaced, the link
 //     stays;
@@ -134,6 +141,7 @@ QString temporaryPrefix(const QString &targetName);
 // lost when the write renames a new file over it. The lock ends with the
 // object, which removes the lock file, or with the process however it ends
 // (a lock file left by a killed process is taken over by the next one).
+// On Windows (LockFileEx) the hidden lock file stays beside the file.
 class FileLock
 {
 public:
