@@ -674,15 +674,30 @@ FileLock::FileLock(const QString &path)
         m_error = u"Too many levels of symbolic links"_s;
         return;
     }
-    const QString name = QDir::toNativeSeparators(lockPath);
-    HANDLE handle = ::CreateFileW(reinterpret_cast<const wchar_t *>(name.utf16()), GENERIC_READ | GENERIC_WRITE,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
-                                  FILE_ATTRIBUTE_HIDDEN, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) {
-        m_error = u"Cannot open the lock file (error %1)"_s.arg(::GetLastError());
-        return;
-    }
+    const std::wstring name = QDir::toNativeSeparators(lockPath).toStdWString();
     const QDeadlineTimer deadline(kLockWaitMs);
+    // Every holder opens the lock file to be deleted when the last handle
+    // to it closes, so none is left behind. While it is being deleted it
+    // cannot be opened (access denied): a lock file that is still listed is
+    // waited for; one that is not is a folder that may not be written.
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    for (;;) {
+        handle = ::CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                               FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+        if (handle != INVALID_HANDLE_VALUE)
+            break;
+        const DWORD error = ::GetLastError();
+        WIN32_FIND_DATAW found;
+        HANDLE listed = error == ERROR_ACCESS_DENIED ? ::FindFirstFileW(name.c_str(), &found) : INVALID_HANDLE_VALUE;
+        if (listed != INVALID_HANDLE_VALUE)
+            ::FindClose(listed);
+        if (listed == INVALID_HANDLE_VALUE || deadline.hasExpired()) {
+            m_error = systemError(error);
+            return;
+        }
+        QThread::msleep(2);
+    }
     for (;;) {
         OVERLAPPED whole = {};
         if (::LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &whole)) {
@@ -691,8 +706,7 @@ FileLock::FileLock(const QString &path)
         }
         const DWORD error = ::GetLastError();
         if (error != ERROR_LOCK_VIOLATION || deadline.hasExpired()) {
-            m_error = error == ERROR_LOCK_VIOLATION ? fileInUseCause()
-                                                    : u"Cannot lock the file (error %1)"_s.arg(error);
+            m_error = error == ERROR_LOCK_VIOLATION ? fileInUseCause() : systemError(error);
             ::CloseHandle(handle);
             return;
         }
@@ -702,7 +716,7 @@ FileLock::FileLock(const QString &path)
 
 FileLock::~FileLock()
 {
-    // Closing the handle ends its lock.
+    // Closing the handle ends its lock, and the last one removes the file.
     if (m_handle)
         ::CloseHandle(static_cast<HANDLE>(m_handle));
 }

@@ -141,7 +141,7 @@ QString temporaryPrefix(const QString &targetName);
 // lost when the write renames a new file over it. The lock ends with the
 // object, which removes the lock file, or with the process however it ends
 // (a lock file left by a killed process is taken over by the next one).
-// On Windows (LockFileEx) the hidden lock file stays beside the file.
+// On Windows (LockFileEx) the lock file goes when its last holder closes it.
 class FileLock
 {
 public:

@@ -15,6 +15,8 @@
 #endif
 
 #ifdef Q_OS_WIN
+#include <string>
+
 #include <qt_windows.h>
 #include <knownfolders.h>
 #include <shlobj.h>
@@ -37,6 +39,27 @@ bool isRegularFile(const QString &path)
     return fileStamp(path).has_value();
 }
 
+// The path of an existing file with its name as the folder spells it. A
+// file system that matches names without regard to case (Windows) finds
+// "horoscope.ini" as "HOROSCOPE.INI": the name shown and compared is the
+// file's own.
+QString spelledAsOnDisk(const QString &path)
+{
+#ifdef Q_OS_WIN
+    const QFileInfo info(path);
+    if (info.fileName().contains(u'*') || info.fileName().contains(u'?'))
+        return path;
+    WIN32_FIND_DATAW found;
+    HANDLE search = ::FindFirstFileW(QDir::toNativeSeparators(path).toStdWString().c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return path;
+    ::FindClose(search);
+    return info.path() + u'/' + QString::fromWCharArray(found.cFileName);
+#else
+    return path;
+#endif
+}
+
 // An existing file in the folder whose name matches without regard to case.
 QString findIgnoringCase(const QString &folder, const QString &name)
 {
@@ -45,7 +68,7 @@ QString findIgnoringCase(const QString &folder, const QString &name)
     const QDir dir(folder.isEmpty() ? u"."_s : folder);
     const QString exact = dir.filePath(name);
     if (isRegularFile(exact))
-        return exact;
+        return spelledAsOnDisk(exact);
     const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &entry : entries) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
@@ -269,7 +292,7 @@ QString findProgramFile(const QString &name)
     const QString exact = QDir::current().filePath(name);
     // The name as given is the common case and costs one look.
     if (!name.isEmpty() && isRegularFile(exact))
-        return exact;
+        return spelledAsOnDisk(exact);
     // The index has looked at the file it gives.
     return index.find(QDir::currentPath(), name);
 }

@@ -161,6 +161,12 @@ cp -u /usr/share/doc/fonts-tlwg-umpush-ttf/copyright "$bin/fonts/copyright-tlwg.
 for exe in Zuvuruv.exe UpdateTOVANE.exe zuvuruv-cli.exe; do
     [ -f "$bin/$exe" ] || die "$exe was not built"
 done
+# What is shipped carries no debug information (the test programs in
+# tests-bin/ keep theirs); stripped, the folder is a fraction of its size.
+for module in "$bin"/*.exe "$bin"/*.dll "$bin"/*/*.dll; do
+    "$MINGW-strip" --strip-unneeded "$module"
+done
+
 # The program's icon for the Start menu, the installer and the list of
 # installed programs, drawn by the host's icon tool.
 "$HOST_DIR/tools-bin/zuvuruv-icon-gen" --ico "$bin/Zuvuruv.ico" 16 24 32 48 64 256

@@ -53,9 +53,13 @@ find /usr/share/fonts \( -name '*.ttf' -o -name '*.otf' -o -name '*.ttc' \) -exe
 fonts=$(readlink -f "$fonts")
 export QT_QPA_FONTDIR="Z:${fonts//\//\\}"
 
-# One Wine server for the whole run, rather than one per test program.
+# One Wine server for the whole run, rather than one per test program, and
+# Wine's own background programs (services.exe and the like) started once,
+# here, with their output going nowhere: started by the first test instead,
+# they would keep ctest's output pipe open and ctest would wait for ever.
 nice -n 19 wineserver -p
 trap 'wineserver -k 2>/dev/null || true' EXIT
+nice -n 19 wine cmd /c exit </dev/null >/dev/null 2>&1
 
 status=0
 (cd "$BUILD_DIR" && nice -n 19 ctest --output-on-failure --timeout 600 "$@") || status=$?

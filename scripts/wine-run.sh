@@ -11,7 +11,8 @@
 #    so every QT_* variable (QT_QPA_PLATFORM=offscreen from the tests'
 #    properties) is also set as WINEQT_*; QT_PLUGIN_PATH points to the Windows
 #    Qt's plugins unless it is already set;
-#  - Wine's own messages off (WINEDEBUG=-all) and no Mono or Gecko set-up.
+#  - Wine's own messages off (WINEDEBUG=-all) and no Mono or Gecko set-up;
+#  - a QtTest program's log on standard output (see below).
 # The Wine prefix is WINEPREFIX (windows-test.sh makes one in the build
 # folder). The exit status is the program's.
 set -euo pipefail
@@ -30,4 +31,16 @@ while IFS= read -r name; do
     export "WINE$name=${!name}"
 done < <(compgen -e | grep '^QT_')
 
+# A QtTest program (one in tests-bin/) without a console writes its log to
+# the debugger's channel, not to standard output: it is asked for a log
+# file, which is then put on standard output for ctest.
+program=$1
+if [[ $(basename "$(dirname "$program")") == tests-bin && " $* " != *" -o "* ]]; then
+    log=$(mktemp --suffix=.txt)
+    trap 'rm -f "$log"' EXIT
+    status=0
+    wine "$@" -o "$(windows_path "$log"),txt" || status=$?
+    cat "$log"
+    exit "$status"
+fi
 exec wine "$@"

@@ -135,7 +135,7 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("accepted");
-        for (const QString how : {u"tab"_s, u"click"_s, u"code"_s}) {
+        for (const QString &how : {u"tab"_s, u"click"_s, u"code"_s}) {
             QTest::addRow("%s, valid", qPrintable(how)) << how << u"45"_s << true;
             QTest::addRow("%s, invalid", qPrintable(how)) << how << u"4x"_s << false;
         }

@@ -2,6 +2,8 @@
 
 #include "platform/CodePageText.h"
 
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #ifdef Q_OS_UNIX
@@ -23,6 +25,35 @@ private slots:
         QCOMPARE(platform::decodeThai(bytes), u"ชวด ฉลู 2547"_s);
         QCOMPARE(QByteArray(platform::encodeThai(u"€"_s)).toHex(), QByteArray("80"));
         QCOMPARE(platform::encodeThai(u"甲"_s), QByteArray("?"));
+    }
+
+    // The program's own code page gives the bytes the system's converter
+    // (ICU's windows-874, where Qt has it) gives, both ways: every byte, and
+    // every character of the first plane and one beyond it. Where Qt has no
+    // such converter (Windows), a few fixed points stand for it.
+    void sameAsTheSystemsConverter()
+    {
+        QStringDecoder decoder("windows-874");
+        QStringEncoder encoder("windows-874");
+        if (!decoder.isValid() || !encoder.isValid()) {
+            QCOMPARE(platform::decodeThai("\x80\x81\xa1\xdb\xfb\xff"), u"\u20ac\u0081\u0e01\uf8c1\u0e5b\uf8c8"_s);
+            QCOMPARE(platform::encodeThai(u"\u20ac\u0081\u0e01\uf8c1\u0e5b\u00e9"_s), QByteArray("\x80\x81\xa1\xdb\xfb?"));
+            return;
+        }
+        for (int b = 0; b < 256; ++b) {
+            const char byte = char(b);
+            QCOMPARE(platform::decodeThai(QByteArrayView(&byte, 1)), QString(decoder.decode(QByteArrayView(&byte, 1))));
+        }
+        for (char32_t c = 1; c < 0x10000; ++c) {
+            if (QChar::isSurrogate(c))
+                continue;
+            const QString text = QString(QChar(char16_t(c)));
+            const QByteArray expected = encoder.encode(text);
+            if (platform::encodeThai(text) != expected)
+                QFAIL(qPrintable(u"U+%1"_s.arg(uint(c), 4, 16, QLatin1Char('0'))));
+        }
+        const QString beyond = QString::fromUcs4(U"a\U0001F600b\U000E0001c");
+        QCOMPARE(platform::encodeThai(beyond), QByteArray(encoder.encode(beyond)));
     }
 
     // Unassigned bytes never shift the columns of the text after them.

@@ -6,6 +6,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -309,6 +312,38 @@ private slots:
         QCOMPARE(contents(target), QByteArray("the new program"));
         QVERIFY2(entries() == QStringList{u"Zuvuruv"_s}, qPrintable(entries().join(u' ')));
     }
+
+#ifdef Q_OS_WIN
+    // A temporary file a running writer holds open stays; one a killed
+    // writer left goes with the next write. A file another program holds
+    // open without sharing is not replaced, and the cause says so.
+    void windowsTemporariesAndFilesInUse()
+    {
+        const auto native = [](const QString &p) { return QDir::toNativeSeparators(p).toStdWString(); };
+        const QString target = path(u"Zuvuruv.exe"_s);
+        put(target, "the installed program");
+        put(path(u".Zuvuruv.exe.partial-stale0"_s), "left by a killed writer");
+        put(path(u".Zuvuruv.exe.partial-held00"_s), "a running writer's");
+        HANDLE held = ::CreateFileW(native(path(u".Zuvuruv.exe.partial-held00"_s)).c_str(), GENERIC_WRITE,
+                                    FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0, nullptr);
+        QVERIFY(held != INVALID_HANDLE_VALUE);
+        QVERIFY(platform::writeFileSafely(target, "new"));
+        ::CloseHandle(held);
+        QCOMPARE(entries(), (QStringList{u".Zuvuruv.exe.partial-held00"_s, u"Zuvuruv.exe"_s}));
+        QCOMPARE(contents(target), QByteArray("new"));
+        QVERIFY(QFile::remove(path(u".Zuvuruv.exe.partial-held00"_s)));
+
+        HANDLE open = ::CreateFileW(native(target).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
+                                    nullptr);
+        QVERIFY(open != INVALID_HANDLE_VALUE);
+        const platform::WriteResult result = platform::writeFileSafely(target, "newer");
+        ::CloseHandle(open);
+        QVERIFY(!result);
+        QCOMPARE(result.error(), platform::fileInUseCause());
+        QCOMPARE(contents(target), QByteArray("new"));
+        QCOMPARE(entries(), QStringList{u"Zuvuruv.exe"_s});
+    }
+#endif
 
     // Only the writer's own temporary files of that target are removed.
     void otherFilesBesideTheTargetStay()

@@ -103,8 +103,11 @@ private slots:
         QThread::msleep(20); // past the file system's clock tick
         write("other");
         QVERIFY(platform::fileStamp(path) != first);
+#ifdef Q_OS_UNIX
+        // Through a symbolic link (Windows makes shortcuts instead).
         QVERIFY(QFile::link(path, root.filePath(u"elsewhere/link.bin"_s)));
         QCOMPARE(platform::fileStamp(root.filePath(u"elsewhere/link.bin"_s)), platform::fileStamp(path));
+#endif
         QVERIFY(!platform::fileStamp(root.filePath(u"elsewhere"_s)));
         QVERIFY(!platform::fileStamp(root.filePath(u"elsewhere/missing.bin"_s)));
         QVERIFY(!platform::fileStamp(QString()));
