@@ -107,8 +107,18 @@ std::optional<QString> makeFolder(const QString &folder)
     }
     return std::nullopt;
 #else
-    if (!QDir().mkpath(folder))
-        return u"Cannot create the folder %1"_s.arg(QDir::toNativeSeparators(folder));
+    // Each missing folder from the top, so that the cause is the system's
+    // for the folder that could not be made (a file in the way, no right).
+    const QString parent = QFileInfo(folder).path();
+    if (parent != folder) {
+        if (auto cause = makeFolder(parent))
+            return cause;
+    }
+    if (!QDir().mkdir(folder) && !QFileInfo(folder).isDir()) {
+        const QString cause = QFileInfo(folder).exists() ? u"A file of that name is in the way"_s
+                                                         : u"The folder cannot be made here"_s;
+        return u"Cannot create the folder %1: %2"_s.arg(QDir::toNativeSeparators(folder), cause);
+    }
     return std::nullopt;
 #endif
 }

@@ -57,9 +57,9 @@ export QT_QPA_FONTDIR="Z:${fonts//\//\\}"
 # Wine's own background programs (services.exe and the like) started once,
 # here, with their output going nowhere: started by the first test instead,
 # they would keep ctest's output pipe open and ctest would wait for ever.
-nice -n 19 wineserver -p
+nice -n 19 wineserver -p || true    # one may be running already
 trap 'wineserver -k 2>/dev/null || true' EXIT
-nice -n 19 wine cmd /c exit </dev/null >/dev/null 2>&1
+nice -n 19 wine cmd /c exit </dev/null >/dev/null 2>&1 || true
 
 status=0
 (cd "$BUILD_DIR" && nice -n 19 ctest --output-on-failure --timeout 600 "$@") || status=$?

@@ -427,6 +427,11 @@ Do you want to delete it anyway?</source>
         <translation>โฟลเดอร์</translation>
     </message>
     <message>
+        <source>File Folder</source>
+        <comment>Match Windows Explorer</comment>
+        <translation>โฟลเดอร์แฟ้ม</translation>
+    </message>
+    <message>
         <source>File</source>
         <translation>แฟ้ม</translation>
     </message>

@@ -8,6 +8,14 @@
 #include <QFile>
 #include <QFileInfo>
 
+#ifdef Q_OS_WIN
+#include <QScopeGuard>
+
+#include <string>
+
+#include <qt_windows.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace update {
@@ -111,6 +119,20 @@ UpdateOutcome replaceProgramFile(const QString &source, const QString &target, c
                       u"the new program %1 could not be read whole"_s.arg(from));
 
     const bool hadOld = to.exists();
+#ifdef Q_OS_WIN
+    // A program file marked read-only (as an installer may leave it) is
+    // replaced all the same: the mark comes off for the write and goes
+    // back if the write fails, so that the old program stays as it was.
+    const std::wstring nativeTarget = QDir::toNativeSeparators(target).toStdWString();
+    const DWORD attributes = hadOld ? ::GetFileAttributesW(nativeTarget.c_str()) : INVALID_FILE_ATTRIBUTES;
+    const bool readOnly = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+    if (readOnly)
+        ::SetFileAttributesW(nativeTarget.c_str(), attributes & ~DWORD(FILE_ATTRIBUTE_READONLY));
+    auto restoreReadOnly = qScopeGuard([&] {
+        if (readOnly)
+            ::SetFileAttributesW(nativeTarget.c_str(), attributes);
+    });
+#endif
     platform::WriteOptions options{.executable = true, .verify = true, .progress = {}};
     // The write is the second half of the way.
     if (progress)
@@ -128,6 +150,9 @@ UpdateOutcome replaceProgramFile(const QString &source, const QString &target, c
     if (!written)
         return refuse(u"เขียนโปรแกรมใหม่ลงในโฟลเดอร์ \"%1\" ไม่ได้: %2"_s.arg(folder, written.error()),
                       u"the new program cannot be written into %1: %2"_s.arg(folder, written.error()));
+#ifdef Q_OS_WIN
+    restoreReadOnly.dismiss(); // the new program is written and may be written again
+#endif
     if (progress)
         progress(total, total);
     outcome.statuses << (hadOld ? deletedComplete() : notDeleted()) << updateComplete();

@@ -134,7 +134,11 @@ private slots:
         QTest::newRow("a folder") << u"folder"_s << qint64(10) << int(Kind::NotAFile)
                                   << u"it is not a regular file (a folder, a device or a pipe)"_s;
         QTest::newRow("missing") << u"missing"_s << qint64(10) << int(Kind::CannotOpen)
+#ifdef Q_OS_WIN
+                                 << u"it cannot be opened: File not found"_s;
+#else
                                  << u"it cannot be opened: No such file or directory"_s;
+#endif
 #ifdef Q_OS_UNIX
         QTest::newRow("/dev/zero") << u"/dev/zero"_s << platform::kDataFileLimit << int(Kind::NotAFile)
                                    << u"it is not a regular file"_s;

@@ -315,6 +315,9 @@ private slots:
     // its own, started with that configuration.
     void withoutAThaiFontTheStartUpSaysWhichPackage()
     {
+#ifdef Q_OS_WIN
+        QSKIP("fonts are hidden from a child process through fontconfig's environment, which Windows has not");
+#endif
         if (qEnvironmentVariableIsSet("ZUVURUV_TEST_WITHOUT_FONTS")) {
             ProgramFolderFixture fx;
             shell::MainWindow w;

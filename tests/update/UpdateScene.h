@@ -31,6 +31,13 @@ inline void put(const QString &path, const QByteArray &bytes, QFile::Permissions
         QVERIFY(QFile::setPermissions(path, permissions));
 }
 
+// A full disk in the system's words.
+#ifdef Q_OS_WIN
+const QString kDiskFull = QStringLiteral("Disk full");
+#else
+const QString kDiskFull = QStringLiteral("No space left on device");
+#endif
+
 const QFile::Permissions kRunnable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser
                                      | QFile::WriteUser | QFile::ExeUser | QFile::ReadGroup | QFile::ExeGroup;
 

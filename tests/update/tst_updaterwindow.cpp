@@ -141,7 +141,7 @@ private slots:
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("cause");
         QTest::newRow("no folder in the settings") << u"setting"_s << u"ไม่ได้ระบุโฟลเดอร์ของโปรแกรม"_s;
-        QTest::newRow("a full disk") << u"disk"_s << u"No space left on device"_s;
+        QTest::newRow("a full disk") << u"disk"_s << kDiskFull;
     }
 
     void aRefusedUpdateSaysWhy()

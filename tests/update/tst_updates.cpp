@@ -73,7 +73,7 @@ private slots:
         QTest::addColumn<QString>("cause"); // what the cause says, beyond the status
         QTest::newRow("no new program") << u"missing source"_s << u"ไม่พบโปรแกรมใหม่"_s;
         QTest::newRow("the new program is a folder") << u"folder source"_s << u"is missing or not a file"_s;
-        QTest::newRow("the copy fails half-way: the disk is full") << u"write"_s << u"No space left on device"_s;
+        QTest::newRow("the copy fails half-way: the disk is full") << u"write"_s << kDiskFull;
         QTest::newRow("the copy cannot take its place") << u"rename"_s << u"เขียนโปรแกรมใหม่ลงในโฟลเดอร์"_s;
     }
 
@@ -356,7 +356,7 @@ private slots:
         QCOMPARE(run.program.lastStatus(), u"Application not Update"_s);
         QVERIFY2(run.program.cause.contains(u"in use"_s), qPrintable(run.program.cause));
         QCOMPARE(contents(s.program), old);
-        QCOMPARE(s.filesUnder(s.installed), QStringList{s.program});
+        QVERIFY2(s.filesUnder(s.installed) == QStringList{s.program}, qPrintable(s.filesUnder(s.installed).join(u' ')));
     }
 #endif
 
