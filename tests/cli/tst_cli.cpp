@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "tests/LinkedCopy.h"
+
 #include "auspice/AuspiceState.h"
 #include "coin/CoinState.h"
 #include "cli/Cli.h"
@@ -365,7 +367,7 @@ private slots:
         for (const QString &name : built.entryList(QDir::Files)) {
             if ((name == u"Calendar2.TXT"_s && !calendar2) || (name == u"HOROSCOPE.INI"_s && !index.isEmpty()))
                 continue;
-            QVERIFY(QFile::link(built.filePath(name), folder.filePath(name)));
+            QVERIFY(testsupport::linkOrCopy(built.filePath(name), folder.filePath(name)));
         }
         if (!index.isEmpty()) {
             QFile ini(folder.filePath(u"HOROSCOPE.INI"_s));
@@ -764,7 +766,7 @@ private slots:
         const QDir built(kProgramFolder);
         for (const QString &name : built.entryList(QDir::Files)) {
             if (name != u"Calendar2.TXT"_s)
-                QVERIFY(QFile::link(built.filePath(name), folder.filePath(name)));
+                QVERIFY(testsupport::linkOrCopy(built.filePath(name), folder.filePath(name)));
         }
         QByteArray calendar = contents(built.filePath(u"Calendar2.TXT"_s));
         const qsizetype line = calendar.indexOf("\n2569 12 20 ") + 1;

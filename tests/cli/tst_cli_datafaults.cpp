@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "tests/LinkedCopy.h"
+
 #include "tests/WithoutFonts.h"
 #include "cli/Cli.h"
 
@@ -47,7 +49,7 @@ struct ProgramFolder
         const QDir built(kProgramFolder);
         for (const QString &name : built.entryList(QDir::Files)) {
             if (name != replaced)
-                QVERIFY(QFile::link(built.filePath(name), dir.filePath(name)));
+                QVERIFY(testsupport::linkOrCopy(built.filePath(name), dir.filePath(name)));
         }
         QFile file(dir.filePath(replaced));
         QVERIFY(file.open(QIODevice::WriteOnly));

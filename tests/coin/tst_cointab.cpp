@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "tests/LinkedCopy.h"
+
 #include "tests/TabTestSupport.h"
 
 #include "calendar/CalendarData.h"
@@ -75,7 +77,7 @@ struct DamagedFolder
     {
         for (const QFileInfo &file : QDir(kProgramFolder).entryInfoList(QDir::Files)) {
             if (file.fileName() != u"Calendar2.TXT"_s)
-                QFile::link(file.absoluteFilePath(), dir.filePath(file.fileName()));
+                testsupport::linkOrCopy(file.absoluteFilePath(), dir.filePath(file.fileName()));
         }
         QFile source(QDir(kProgramFolder).filePath(u"Calendar2.TXT"_s));
         QVERIFY(source.open(QIODevice::ReadOnly));
