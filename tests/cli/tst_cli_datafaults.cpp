@@ -139,6 +139,9 @@ private slots:
     // install and writes nothing.
     void withoutAThaiFontNothingIsWritten()
     {
+#ifdef Q_OS_WIN
+        QSKIP("fonts are hidden from a child process through fontconfig's environment, which Windows has not");
+#endif
         QTemporaryDir dir;
         QProcess cli;
         cli.setProcessEnvironment(testenv::withoutFonts(dir.path()));

@@ -348,7 +348,12 @@ private slots:
         const std::optional<QString> error = report::writePdf(other, pdf);
         platform::setWriteFault({});
         QVERIFY(error);
-        QVERIFY2(error->contains(u"No space left on device"_s), qPrintable(*error));
+#ifdef Q_OS_WIN
+        const QString diskFull = u"Disk full"_s; // the system's words
+#else
+        const QString diskFull = u"No space left on device"_s;
+#endif
+        QVERIFY2(error->contains(diskFull), qPrintable(*error));
         QCOMPARE(contents(pdf), old);
         QCOMPARE(QDir(m_folder->filePath(QString())).entryList({u"*page.pdf*"_s}, QDir::Files | QDir::Hidden),
                  QStringList{u"page.pdf"_s});

@@ -356,7 +356,9 @@ private slots:
         QCOMPARE(run.program.lastStatus(), u"Application not Update"_s);
         QVERIFY2(run.program.cause.contains(u"in use"_s), qPrintable(run.program.cause));
         QCOMPARE(contents(s.program), old);
-        QVERIFY2(s.filesUnder(s.installed) == QStringList{s.program}, qPrintable(s.filesUnder(s.installed).join(u' ')));
+        // The picture is added as in every update; nothing else is left.
+        const QStringList left{s.installed + u"/OK.BMP"_s, s.program};
+        QVERIFY2(s.filesUnder(s.installed) == left, qPrintable(s.filesUnder(s.installed).join(u' ')));
     }
 #endif
 
