@@ -62,6 +62,8 @@ trap 'wineserver -k 2>/dev/null || true' EXIT
 nice -n 19 wine cmd /c exit </dev/null >/dev/null 2>&1 || true
 
 status=0
-(cd "$BUILD_DIR" && nice -n 19 ctest --output-on-failure --timeout 600 "$@") || status=$?
+# Two test programs at a time on two cores: most of a test's time under
+# Wine is waiting (process starts, the lock tests' waits).
+(cd "$BUILD_DIR" && nice -n 19 ctest --output-on-failure --timeout 600 -j"$(nproc)" "$@") || status=$?
 took "the tests under Wine"
 exit "$status"
