@@ -373,12 +373,10 @@ bool StagedWrite::writesDirectly() const
 
 WriteResult StagedWrite::commit()
 {
-    if (!m_result)
-        return m_result;
-    if (!d)
-        return WriteResult::failure(u"Already written"_s);
-    const std::unique_ptr<Staged> staged = std::move(d);
-    m_result = WriteResult::failure(u"Already written"_s);
+    WriteResult refused;
+    const std::unique_ptr<Staged> staged = takeForCommit(refused);
+    if (!staged)
+        return refused;
     if (staged->device >= 0) {
         const int fd = std::exchange(staged->device, -1);
         return writeDirectly(fd, staged->bytes);
@@ -638,19 +636,12 @@ StagedWrite StagedWrite::stage(const QString &path, const QByteArray &bytes, Wri
     return staged;
 }
 
-bool StagedWrite::writesDirectly() const
-{
-    return false;
-}
-
 WriteResult StagedWrite::commit()
 {
-    if (!m_result)
-        return m_result;
-    if (!d)
-        return WriteResult::failure(u"Already written"_s);
-    const std::unique_ptr<Staged> staged = std::move(d);
-    m_result = WriteResult::failure(u"Already written"_s);
+    WriteResult refused;
+    const std::unique_ptr<Staged> staged = takeForCommit(refused);
+    if (!staged)
+        return refused;
     if (injected(WriteStep::Rename))
         return WriteResult::failure(systemError(ERROR_GEN_FAILURE));
     // One step, through to the disk; a running program or a file held open
@@ -773,19 +764,12 @@ StagedWrite StagedWrite::stage(const QString &path, const QByteArray &bytes, Wri
     return staged;
 }
 
-bool StagedWrite::writesDirectly() const
-{
-    return false;
-}
-
 WriteResult StagedWrite::commit()
 {
-    if (!m_result)
-        return m_result;
-    if (!d)
-        return WriteResult::failure(u"Already written"_s);
-    const std::unique_ptr<Staged> staged = std::move(d);
-    m_result = WriteResult::failure(u"Already written"_s);
+    WriteResult refused;
+    const std::unique_ptr<Staged> staged = takeForCommit(refused);
+    if (!staged)
+        return refused;
     if (injected(WriteStep::Rename)) {
         staged->file->cancelWriting();
         return WriteResult::failure(u"I/O error"_s);
@@ -809,6 +793,28 @@ FileLock::FileLock(const QString &) {}
 FileLock::~FileLock() = default;
 
 #endif
+
+#ifndef Q_OS_UNIX
+// Only the Unix writer opens devices and pipes.
+bool StagedWrite::writesDirectly() const
+{
+    return false;
+}
+#endif
+
+std::unique_ptr<StagedWrite::Staged> StagedWrite::takeForCommit(WriteResult &refused)
+{
+    if (!m_result) {
+        refused = m_result;
+        return nullptr;
+    }
+    if (!d) {
+        refused = WriteResult::failure(u"Already written"_s);
+        return nullptr;
+    }
+    m_result = WriteResult::failure(u"Already written"_s);
+    return std::move(d);
+}
 
 // Where each system's Staged is complete.
 StagedWrite::StagedWrite() = default;

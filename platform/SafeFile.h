@@ -104,6 +104,9 @@ public:
 private:
     StagedWrite();
     struct Staged;
+    // The staged bytes for commit(), once: nothing, with the cause, for a
+    // write that failed to stage or was committed already.
+    std::unique_ptr<Staged> takeForCommit(WriteResult &refused);
     std::unique_ptr<Staged> d;
     WriteResult m_result;
 };
