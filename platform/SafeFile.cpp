@@ -260,10 +260,7 @@ struct StagedWrite::Staged
 StagedWrite StagedWrite::stage(const QString &path, const QByteArray &bytes, WriteOptions options)
 {
     StagedWrite staged;
-    const auto failure = [&staged](const QString &cause) {
-        staged.m_result = WriteResult::failure(cause);
-        return std::move(staged);
-    };
+    const auto failure = &StagedWrite::refusedWith;
     const QString target = resolveLinks(path);
     if (target.isEmpty())
         return failure(u"Too many levels of symbolic links"_s);
@@ -540,10 +537,7 @@ struct StagedWrite::Staged
 StagedWrite StagedWrite::stage(const QString &path, const QByteArray &bytes, WriteOptions options)
 {
     StagedWrite staged;
-    const auto failure = [&staged](const QString &cause) {
-        staged.m_result = WriteResult::failure(cause);
-        return std::move(staged);
-    };
+    const auto failure = &StagedWrite::refusedWith;
     const QString target = resolveLinks(path);
     if (target.isEmpty())
         return failure(u"Too many levels of symbolic links"_s);
@@ -728,10 +722,7 @@ struct StagedWrite::Staged
 StagedWrite StagedWrite::stage(const QString &path, const QByteArray &bytes, WriteOptions options)
 {
     StagedWrite staged;
-    const auto failure = [&staged](const QString &cause) {
-        staged.m_result = WriteResult::failure(cause);
-        return std::move(staged);
-    };
+    const auto failure = &StagedWrite::refusedWith;
     const QString target = resolveLinks(path);
     if (target.isEmpty())
         return failure(u"Too many levels of symbolic links"_s);
@@ -801,6 +792,13 @@ bool StagedWrite::writesDirectly() const
     return false;
 }
 #endif
+
+StagedWrite StagedWrite::refusedWith(const QString &cause)
+{
+    StagedWrite refused;
+    refused.m_result = WriteResult::failure(cause);
+    return refused;
+}
 
 std::unique_ptr<StagedWrite::Staged> StagedWrite::takeForCommit(WriteResult &refused)
 {

@@ -107,6 +107,8 @@ private:
     // The staged bytes for commit(), once: nothing, with the cause, for a
     // write that failed to stage or was committed already.
     std::unique_ptr<Staged> takeForCommit(WriteResult &refused);
+    // A staged write that failed with the cause.
+    static StagedWrite refusedWith(const QString &cause);
     std::unique_ptr<Staged> d;
     WriteResult m_result;
 };
