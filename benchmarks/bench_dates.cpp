@@ -5,8 +5,9 @@
 //
 //   bench_dates --benchmark_repetitions=20 --benchmark_report_aggregates_only=true
 //   Goals: BM_ListTenYears <= 2 ms median (every day listed, the worst case);
-//   BM_OpenWindow (the dates window built, its calendar file read, three
-//   months listed and the window shown on the offscreen platform) <= 100 ms.
+//   BM_OpenWindow (the dates window built on the program's calendar store,
+//   whose files a search has already loaded, three months listed and the
+//   window shown on the offscreen platform) <= 8 ms.
 
 #include "calendar/CalendarData.h"
 #include "dates/DateList.h"
@@ -27,7 +28,7 @@ const QDate kTo(2033, 12, 31);
 
 struct Fixture
 {
-    calendar::CalendarData index;
+    calendar::CalendarData index; // the program's store
     std::unique_ptr<dates::DayReader> reader;
     dates::BranchLists lists;
     calendar::CalendarData file; // the same lines, for the plain read
@@ -89,7 +90,7 @@ void BM_OpenWindow(benchmark::State &state)
 {
     Fixture &f = fixture();
     for (auto _ : state) {
-        // As the tabs open it: with the index the program read at start.
+        // As the tabs open it: on the program's store.
         dates::DatesWindow window(f.lists, QDate(2026, 12, 16), nullptr, &f.index);
         window.show();
         QCoreApplication::processEvents();

@@ -258,6 +258,14 @@ QString CalendarData::LoadCalendarFile(const QString &name, const LoadInteractio
     }
     if (path == LabelCurrentDataCalendar)
         return path;
+    if (const auto kept = m_kept.find(path); kept != m_kept.end()) {
+        // A file read before is taken from memory again.
+        listboxcalendar = kept->second;
+        LabelCurrentDataCalendar = path;
+        m_loadedName = name;
+        m_loadedPath = path;
+        return path;
+    }
 
     if (ui.beginBusy)
         ui.beginBusy();
@@ -278,6 +286,7 @@ QString CalendarData::LoadCalendarFile(const QString &name, const LoadInteractio
     CalendarLines lines = CalendarLines::fromBytes(std::move(*bytes));
     if (auto damaged = checkYearsHeld(name, path, lines))
         throw *damaged;
+    m_kept[path] = lines;
     listboxcalendar = std::move(lines);
     LabelCurrentDataCalendar = path;
     m_loadedName = name;
@@ -300,11 +309,6 @@ bool holdsDate(QByteArrayView line)
     return true;
 }
 
-QByteArray dayKey(int year, const char *monthAndDay)
-{
-    return QByteArray::number(year).rightJustified(4, '0') + monthAndDay;
-}
-
 } // namespace
 
 std::optional<CalendarError> CalendarData::checkYearsHeld(const QString &name, const QString &path,
@@ -321,8 +325,8 @@ std::optional<CalendarError> CalendarData::checkYearsHeld(const QString &name, c
     }
     if (first == 0)
         return std::nullopt;
-    const QByteArray firstKey = dayKey(first, " 01 01");
-    const QByteArray lastKey = dayKey(last, " 12 31");
+    const QByteArray firstKey = CalendarLines::dayKey(first, 1, 1);
+    const QByteArray lastKey = CalendarLines::dayKey(last, 12, 31);
     const QString file = fileNameOf(QDir::fromNativeSeparators(path));
     const auto columns = [&lines](qsizetype i) { return QString::fromLatin1(lines.leftBytes(i, 10)); };
 
@@ -357,6 +361,13 @@ std::optional<CalendarError> CalendarData::CheckCalendarDayAt(qsizetype index) c
         return e;
     }
     return std::nullopt;
+}
+
+qsizetype CalendarData::FindCalendarDay(const QDate &date) const
+{
+    if (!date.isValid())
+        return -1;
+    return listboxcalendar.firstLineWithKey(CalendarLines::dayKey(date.year() + 543, date.month(), date.day()));
 }
 
 qsizetype CalendarData::FindCalendarDay(const QString &year, const QString &month,

@@ -7,8 +7,11 @@
 // line and then one line per day: year in columns 1–4, month 6–7, day 9–10,
 // the day's stem in 22–23 and branch in 24–25.
 //
-// The index is read once at start-up; the calendar file loaded last is kept
-// in memory and is not read again for the same path.
+// The index is read once at start-up. Every calendar file loaded is kept in
+// memory and is not read again for the same path; the file loaded last is
+// the one whose lines the day look-ups read. The program holds one of these
+// for its whole run (the main window's, or the command-line command's) and
+// hands it to every search and listing: one index, one cache of files.
 //
 // Cases the format leaves open, decided here:
 //   - no "[DATA CALENDAR]" marker, or no entry line after it: the year range
@@ -38,6 +41,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -127,6 +131,8 @@ public:
     // Index of the day's line in listboxcalendar, or -1. Year is four
     // digits, month and day two digits each.
     qsizetype FindCalendarDay(const QString &year, const QString &month, const QString &day) const;
+    // The same for a date of the Christian calendar.
+    qsizetype FindCalendarDay(const QDate &date) const;
 
     // How many times a calendar file was actually read (tests, diagnostics).
     int filesRead() const { return m_filesRead; }
@@ -159,6 +165,8 @@ private:
     mutable bool m_entriesRead = false;
     QString m_loadedName;
     QString m_loadedPath;
+    // Every file read, by path (copies of lines share their bytes).
+    std::map<QString, CalendarLines> m_kept;
 };
 
 } // namespace calendar

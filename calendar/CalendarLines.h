@@ -10,12 +10,14 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QDate>
 #include <QHash>
 #include <QString>
 #include <QStringList>
 
 #include <cstring>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 namespace calendar {
@@ -23,7 +25,7 @@ namespace calendar {
 class CalendarLines
 {
 public:
-    CalendarLines() = default;
+    CalendarLines();
     // Lines given as texts (tests, small data), encoded once.
     CalendarLines(const QStringList &lines);
     CalendarLines(std::initializer_list<QString> lines);
@@ -32,14 +34,17 @@ public:
     // without an end counts; an empty file has no lines.
     static CalendarLines fromBytes(QByteArray bytes);
 
-    qsizetype size() const { return qsizetype(m_lines.size()); }
-    bool isEmpty() const { return m_lines.empty(); }
+    // Copies share the bytes and the day index: handing a file's lines
+    // on costs nothing, and the index is built once for all of them.
+
+    qsizetype size() const { return qsizetype(d->lines.size()); }
+    bool isEmpty() const { return d->lines.empty(); }
 
     // The line's bytes, without its end.
     QByteArrayView bytesAt(qsizetype i) const
     {
-        const Span &s = m_lines[size_t(i)];
-        return QByteArrayView(m_bytes.constData() + s.start, s.length);
+        const Span &s = d->lines[size_t(i)];
+        return QByteArrayView(d->bytes.constData() + s.start, s.length);
     }
 
     // The first `count` bytes of the line (all of a shorter one).
@@ -53,9 +58,9 @@ public:
     // exactly `text`.
     bool leftEquals(qsizetype i, qsizetype count, QByteArrayView text) const
     {
-        const Span &s = m_lines[size_t(i)];
+        const Span &s = d->lines[size_t(i)];
         const qsizetype n = qMin(count, s.length);
-        return n == text.size() && std::memcmp(m_bytes.constData() + s.start, text.data(), size_t(n)) == 0;
+        return n == text.size() && std::memcmp(d->bytes.constData() + s.start, text.data(), size_t(n)) == 0;
     }
 
     // The line's text; value() gives the empty text past the end.
@@ -68,28 +73,44 @@ public:
 
     QStringList toStringList() const;
 
-    // A day line's stem and branch (columns 22–23 and 24–25) when they are
-    // two digits each, a stem 01–10 and a branch 01–12, and whether the line
-    // is blank; worked out for every line at the first call and kept, so
-    // that a search reads each day it examines with two array look-ups. A
-    // line whose columns are anything else has no codes here; CalendarData
-    // reads it the slow, exact way (and names what is wrong with it).
+    // A day line read by its columns: the date (columns 1–4, 6–7, 9–10),
+    // the year's branch (16–17), the month's branch (20–21), the day's stem
+    // (22–23) and branch (24–25), each when it is plain digits of its range,
+    // and whether the line is blank. Worked out for every line at the first
+    // call and kept, so that a search reads each day it examines with two
+    // array look-ups; this is the one place a day line's columns are read
+    // for speed. A column that is anything else reads as -1 here (and the
+    // date as invalid); CalendarData reads such a line the slow, exact way
+    // and names what is wrong with it.
     struct DayCodes
     {
+        qint16 year = -1;  // Buddhist year
+        qint8 month = -1;
+        qint8 day = -1;
         qint8 stem = -1;   // -1: no stem and branch of the ranges
         qint8 branch = -1;
+        qint8 yearBranch = -1;
+        qint8 monthBranch = -1;
         bool blank = false;
+
+        // The line's date in the Christian calendar; invalid when its date
+        // columns are not plain digits of a date.
+        QDate date() const { return year < 0 ? QDate() : QDate(year - 543, month, day); }
+        bool isDay(int buddhistYear, int m, int dd) const { return year == buddhistYear && month == m && day == dd; }
     };
     const DayCodes &dayCodes(qsizetype i) const
     {
-        if (!m_indexed)
+        if (!d->indexed)
             buildDayIndex();
-        return m_codes[size_t(i)];
+        return d->codes[size_t(i)];
     }
 
     // The first line whose first ten bytes (all of a shorter line) are the
     // key, or -1; through an index of the lines built at the first call.
     qsizetype firstLineWithKey(QByteArrayView key) const;
+
+    // The ten bytes that begin a day's line: "2569 12 04".
+    static QByteArray dayKey(int buddhistYear, int month, int day);
 
 private:
     void buildDayIndex() const;
@@ -99,11 +120,16 @@ private:
         qsizetype start;
         qsizetype length;
     };
-    QByteArray m_bytes;
-    std::vector<Span> m_lines;
-    mutable std::vector<DayCodes> m_codes;
-    mutable QHash<QByteArray, qsizetype> m_firstByKey;
-    mutable bool m_indexed = false;
+    struct Data
+    {
+        QByteArray bytes;
+        std::vector<Span> lines;
+        // The day index, built at the first call that needs it.
+        std::vector<DayCodes> codes;
+        QHash<QByteArray, qsizetype> firstByKey;
+        bool indexed = false;
+    };
+    std::shared_ptr<Data> d;
 };
 
 // Decodes a line's bytes: ASCII as it is (the day columns), anything else

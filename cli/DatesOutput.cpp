@@ -2,8 +2,6 @@
 
 #include "calendar/CalendarData.h"
 
-#include <memory>
-
 using namespace Qt::StringLiterals;
 
 namespace cli {
@@ -19,24 +17,20 @@ QString isoDate(const QDate &date)
 // gives its cause in Thai; the calendar layer is asked again, day by day in
 // the same order, for its own error, which names the file, the line and the
 // columns in both languages. Read only when a listing failed.
-QString listingFailure(const calendar::CalendarData &index, const DateRange &range, const QString &thai)
+QString listingFailure(calendar::CalendarData &store, const DateRange &range, const QString &thai)
 {
-    auto file = std::make_unique<calendar::CalendarData>();
-    file->MemoHoroscopeINI = index.MemoHoroscopeINI;
-    const auto twoDigits = [](int n) { return u"%1"_s.arg(n, 2, 10, QLatin1Char('0')); };
     try {
         for (QDate date = range.from; date <= range.to; date = date.addDays(1)) {
             const int year = date.year() + 543;
-            const QString name = index.FindCalendarFileForYear(year);
+            const QString name = store.FindCalendarFileForYear(year);
             if (name.isEmpty())
                 return thai + u" (no calendar file of the index HOROSCOPE.INI covers the year %1)"_s.arg(year);
-            if (file->LoadCalendarFile(name, {}).isEmpty())
+            if (store.LoadCalendarFile(name, {}).isEmpty())
                 return thai; // names the file in both languages
-            const qsizetype line =
-                file->FindCalendarDay(QString::number(year), twoDigits(date.month()), twoDigits(date.day()));
+            const qsizetype line = store.FindCalendarDay(date);
             if (line < 0)
                 return thai + u" (the calendar file %1 has no line for %2)"_s.arg(name, isoDate(date));
-            if (const auto damaged = file->CheckCalendarDayAt(line))
+            if (const auto damaged = store.CheckCalendarDayAt(line))
                 return damaged->bothLanguages();
         }
     } catch (const calendar::CalendarError &damaged) {
@@ -58,7 +52,7 @@ std::optional<Refusal> checkRange(const dates::DayReader &reader, const DateRang
 }
 
 std::variant<QList<dates::ListedDay>, QString> listDays(dates::DayReader &reader,
-                                                        const calendar::CalendarData &calendarData,
+                                                        calendar::CalendarData &calendarData,
                                                         const dates::BranchLists &lists, const DateRange &range)
 {
     dates::DayReader::Result listed = reader.listDays(lists, range.from, range.to);

@@ -27,7 +27,7 @@ std::optional<Refusal> checkRange(const dates::DayReader &reader, const DateRang
 // The listed days of the range, or the message of the calendar data that
 // failed, in Thai and English.
 std::variant<QList<dates::ListedDay>, QString> listDays(dates::DayReader &reader,
-                                                        const calendar::CalendarData &calendarData,
+                                                        calendar::CalendarData &calendarData,
                                                         const dates::BranchLists &lists, const DateRange &range);
 
 // The days as the JSON's "dates".

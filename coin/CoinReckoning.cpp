@@ -35,26 +35,14 @@ struct LineDate
     QDate christian() const { return QDate(year - 543, month, day); }
 };
 
-// Read from the line's bytes when the columns are plain digits (every line
-// of sound data), else through the calendar's column reader; a column that
-// is no number then reads as 0, which makes no date.
+// The date of a day line: from the calendar's day index when its columns
+// are a date, else through the calendar's column reader; a column that is
+// no number then reads as 0, which makes no date.
 LineDate lineDate(const calendar::CalendarData &calendar, qsizetype i)
 {
-    const QByteArrayView line = calendar.listboxcalendar.bytesAt(i);
-    const auto digits = [&line](int from, int count) {
-        int n = 0;
-        for (int k = from; k < from + count; ++k) {
-            if (line[k] < '0' || line[k] > '9')
-                return -1;
-            n = n * 10 + (line[k] - '0');
-        }
-        return n;
-    };
-    if (line.size() >= 10) {
-        const LineDate date{digits(0, 4), digits(5, 2), digits(8, 2)};
-        if (date.year >= 0 && date.month >= 0 && date.day >= 0)
-            return date;
-    }
+    const calendar::CalendarLines::DayCodes &codes = calendar.listboxcalendar.dayCodes(i);
+    if (codes.year >= 0)
+        return LineDate{codes.year, codes.month, codes.day};
     const calendar::CalendarDay day = calendar.ReadCalendarDayAt(i);
     LineDate date;
     zodiac::TryStrToInt(day.year, &date.year);
@@ -174,8 +162,7 @@ public:
             if (!firstFile && path == previousPath)
                 return SearchEnd::DataEnded;
             previousPath = path;
-            const qsizetype start =
-                m_calendar.FindCalendarDay(QString::number(year), twoDigits(day.month()), twoDigits(day.day()));
+            const qsizetype start = m_calendar.FindCalendarDay(day);
             if (start < 0)
                 return firstFile ? SearchEnd::StartNotInData : SearchEnd::DataEnded;
 

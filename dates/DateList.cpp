@@ -95,35 +95,17 @@ QString thaiDate(const QDate &date)
     return u"%1 %2 %3"_s.arg(date.day()).arg(zodiac::MonthNames().value(date.month() - 1)).arg(date.year() + 543);
 }
 
-namespace {
-
-// Two ASCII digits at columns first, first + 1 (counted from 1) of a line,
-// or -1.
-int twoDigits(QByteArrayView line, qsizetype first)
-{
-    if (line.size() < first + 1)
-        return -1;
-    const char a = line[first - 1];
-    const char b = line[first];
-    if (a < '0' || a > '9' || b < '0' || b > '9')
-        return -1;
-    return (a - '0') * 10 + (b - '0');
-}
-
-} // namespace
-
 struct DayReader::Cursor
 {
-    calendar::CalendarData *data = nullptr;
+    // The lines of the file that holds the day (shared with the store).
+    std::optional<calendar::CalendarLines> lines;
     QString name;
-    int buddhistYear = 0;
     qsizetype line = -1;
 };
 
-DayReader::DayReader(const calendar::CalendarData &index)
-    : m_index(std::make_unique<calendar::CalendarData>())
+DayReader::DayReader(calendar::CalendarData &store)
+    : m_store(store)
 {
-    m_index->MemoHoroscopeINI = index.MemoHoroscopeINI;
 }
 
 DayReader::~DayReader() = default;
@@ -136,7 +118,7 @@ void DayReader::setLoadInteraction(const calendar::LoadInteraction &ui)
 std::optional<DataSpan> DayReader::span() const
 {
     QString first, last;
-    m_index->ReadCalendarYearRange(first, last);
+    m_store.ReadCalendarYearRange(first, last);
     int a = 0, b = 0;
     if (!zodiac::TryStrToInt(first, &a) || !zodiac::TryStrToInt(last, &b) || a > b)
         return std::nullopt;
@@ -159,7 +141,7 @@ bool DayReader::seek(Cursor &cursor, const QDate &date, QString &error)
     const int buddhistYear = date.year() + 543;
     QString name;
     try {
-        name = m_index->FindCalendarFileForYear(buddhistYear);
+        name = m_store.FindCalendarFileForYear(buddhistYear);
     } catch (const common::Error &e) {
         error = e.message();
         return false;
@@ -168,15 +150,10 @@ bool DayReader::seek(Cursor &cursor, const QDate &date, QString &error)
         error = u"ไม่มีแฟ้มปฏิทินของปี %1 ใน HOROSCOPE.INI"_s.arg(buddhistYear);
         return false;
     }
-    auto &file = m_files[name];
-    if (!file) {
-        file = std::make_unique<calendar::CalendarData>();
-        file->MemoHoroscopeINI = m_index->MemoHoroscopeINI;
-    }
     try {
         // A file that is damaged (cut short, not a data file) is said as
         // the calendar layer names it.
-        if (file->LoadCalendarFile(name, m_ui ? *m_ui : calendar::LoadInteraction{}).isEmpty()) {
+        if (m_store.LoadCalendarFile(name, m_ui ? *m_ui : calendar::LoadInteraction{}).isEmpty()) {
             error = u"ไม่พบแฟ้มปฏิทิน \"%1\" (calendar file not found)"_s.arg(name);
             return false;
         }
@@ -184,14 +161,12 @@ bool DayReader::seek(Cursor &cursor, const QDate &date, QString &error)
         error = e.message();
         return false;
     }
-    const qsizetype line = file->FindCalendarDay(QString::number(buddhistYear),
-                                                 u"%1"_s.arg(date.month(), 2, 10, QLatin1Char('0')),
-                                                 u"%1"_s.arg(date.day(), 2, 10, QLatin1Char('0')));
+    const qsizetype line = m_store.FindCalendarDay(date);
     if (line < 0) {
         error = u"แฟ้มปฏิทิน \"%1\" ไม่มีวันที่ %2"_s.arg(name, thaiDate(date));
         return false;
     }
-    cursor = Cursor{file.get(), name, buddhistYear, line};
+    cursor = Cursor{m_store.listboxcalendar, name, line};
     return true;
 }
 
@@ -207,38 +182,22 @@ DayReader::Result DayReader::listDays(const BranchLists &lists, const QDate &fro
     const QStringList hours = hourSlots(lists.hour);
     result.days.reserve(from.daysTo(to) + 1);
     Cursor cursor;
-    char key[10] = {'0', '0', '0', '0', ' ', '0', '0', ' ', '0', '0'};
     for (QDate date = from; date <= to; date = date.addDays(1)) {
-        const int buddhistYear = date.year() + 543;
-        bool next = false;
-        if (cursor.data && cursor.buddhistYear == buddhistYear) {
-            // The day after the last one read is the next line of the file.
-            const int y = buddhistYear, m = date.month(), d = date.day();
-            key[0] = char('0' + y / 1000 % 10);
-            key[1] = char('0' + y / 100 % 10);
-            key[2] = char('0' + y / 10 % 10);
-            key[3] = char('0' + y % 10);
-            key[5] = char('0' + m / 10);
-            key[6] = char('0' + m % 10);
-            key[8] = char('0' + d / 10);
-            key[9] = char('0' + d % 10);
-            const auto &lines = cursor.data->listboxcalendar;
-            if (cursor.line + 1 < lines.size() && lines.leftEquals(cursor.line + 1, 10, QByteArrayView(key, 10))) {
-                ++cursor.line;
-                next = true;
-            }
-        }
-        if (!next && !seek(cursor, date, result.error)) {
+        // The day after the last one read is mostly the next line of the
+        // same file.
+        const bool next = cursor.lines && cursor.line + 1 < cursor.lines->size()
+                          && cursor.lines->dayCodes(cursor.line + 1)
+                                 .isDay(date.year() + 543, date.month(), date.day());
+        if (next)
+            ++cursor.line;
+        else if (!seek(cursor, date, result.error)) {
             result.days.clear();
             return result;
         }
-        const auto &lines = cursor.data->listboxcalendar;
-        const auto &codes = lines.dayCodes(cursor.line);
-        const QByteArrayView bytes = lines.bytesAt(cursor.line);
-        const int yearBranch = twoDigits(bytes, 16);
-        const int monthBranch = twoDigits(bytes, 20);
-        if (codes.branch < 1 || codes.branch > 12 || yearBranch < 1 || yearBranch > 12 || monthBranch < 1
-            || monthBranch > 12) {
+        const auto &codes = cursor.lines->dayCodes(cursor.line);
+        const int yearBranch = codes.yearBranch;
+        const int monthBranch = codes.monthBranch;
+        if (codes.branch < 1 || yearBranch < 1 || monthBranch < 1) {
             result.error = u"แฟ้มปฏิทิน \"%1\" บรรทัดที่ %2: ราศีของวัน เดือน หรือปีไม่ถูกต้อง"_s.arg(cursor.name).arg(
                 cursor.line + 1);
             result.days.clear();

@@ -10,8 +10,9 @@
 // Each listed day carries the hour-slot texts of the hour list, in branch
 // order.
 //
-// The calendar files are read through the calendar layer: the index names
-// the file of each year, and each file is loaded once and kept.
+// The calendar files are read through the calendar layer's one store (the
+// program's CalendarData): the index names the file of each year, and each
+// file is loaded once and kept there for every search and listing.
 
 #include <QDate>
 #include <QList>
@@ -19,7 +20,6 @@
 #include <QStringList>
 
 #include <array>
-#include <map>
 #include <memory>
 #include <optional>
 
@@ -112,14 +112,13 @@ struct DataSpan
     QDate last;
 };
 
-// Reads days of the calendar data for date lists. Holds its own copy of the
-// index and the files it loaded.
+// Reads days of the calendar data for date lists, through the program's
+// calendar store, which must outlive the reader.
 class DayReader
 {
 public:
-    // Takes the index lines of `index` (read at start-up); no file is read
-    // here.
-    explicit DayReader(const calendar::CalendarData &index);
+    // The store holds the index read at start-up; no file is read here.
+    explicit DayReader(calendar::CalendarData &store);
     ~DayReader();
     DayReader(const DayReader &) = delete;
     DayReader &operator=(const DayReader &) = delete;
@@ -159,8 +158,7 @@ private:
     // The calendar of the file that holds the day, with the day's line.
     bool seek(Cursor &cursor, const QDate &date, QString &error);
 
-    std::unique_ptr<calendar::CalendarData> m_index;
-    std::map<QString, std::unique_ptr<calendar::CalendarData>> m_files;
+    calendar::CalendarData &m_store;
     std::unique_ptr<calendar::LoadInteraction> m_ui;
 };
 

@@ -175,20 +175,20 @@ void MonthView::paintCell(QPainter *painter, const QRect &rect, QDate date) cons
 // -------------------------------------------------------------- DatesWindow
 
 DatesWindow::DatesWindow(const BranchLists &lists, const QDate &today, QWidget *parent,
-                         const calendar::CalendarData *index)
+                         calendar::CalendarData *store)
     : QDialog(parent)
     , m_lists(lists)
 {
     setObjectName(u"DatesWindow"_s);
     setWindowTitle(u"วันที่ใช้ได้"_s);
-    // The index the program read at its start, when it is given; read here
+    // The program's store, when it is given; one of the window's own
     // otherwise.
-    calendar::CalendarData own;
-    if (!index || index->MemoHoroscopeINI.isEmpty()) {
-        own.ReadCalendarIndex();
-        index = &own;
+    if (!store || store->MemoHoroscopeINI.isEmpty()) {
+        m_ownStore = std::make_unique<calendar::CalendarData>();
+        m_ownStore->ReadCalendarIndex();
+        store = m_ownStore.get();
     }
-    m_reader = std::make_unique<DayReader>(*index);
+    m_reader = std::make_unique<DayReader>(*store);
     m_reader->setLoadInteraction(gui::calendarLoadInteraction(this));
     buildWindow();
     setLists(lists);
@@ -613,13 +613,13 @@ void DatesWindow::printMonth()
 // ------------------------------------------------------------- tab buttons
 
 DatesWindow *DatesWindow::openFor(QWidget *tab, const BranchLists &lists, const QDate &today,
-                                  const calendar::CalendarData *index)
+                                  calendar::CalendarData *store)
 {
     auto *window = tab->findChild<DatesWindow *>(QString(), Qt::FindDirectChildrenOnly);
     if (window)
         window->setLists(lists);
     else
-        window = new DatesWindow(lists, today, tab, index);
+        window = new DatesWindow(lists, today, tab, store);
     window->show();
     window->raise();
     window->activateWindow();

@@ -58,16 +58,17 @@ class DatesWindow : public QDialog
 
 public:
     // today: the first day of the default range (three months from it).
-    // index: the calendar index the program read at start (its lines are
-    // taken, the file is not read again); without it the window reads it.
+    // store: the program's calendar store (its index read at start, its
+    // files kept), which must outlive the window; without it the window
+    // reads the index into a store of its own.
     DatesWindow(const BranchLists &lists, const QDate &today, QWidget *parent = nullptr,
-                const calendar::CalendarData *index = nullptr);
+                calendar::CalendarData *store = nullptr);
     ~DatesWindow() override;
 
     // Shows `lists` in the tab's dates window, made on first use and kept
     // with its range between calculations, and brings it to the front.
     static DatesWindow *openFor(QWidget *tab, const BranchLists &lists, const QDate &today,
-                                const calendar::CalendarData *index = nullptr);
+                                calendar::CalendarData *store = nullptr);
 
     // Shows another result (the window is kept between calculations).
     void setLists(const BranchLists &lists);
@@ -113,6 +114,7 @@ private:
     QList<ListedDay> daysOfMonth(int year, int month) const;
 
     BranchLists m_lists;
+    std::unique_ptr<calendar::CalendarData> m_ownStore;
     std::unique_ptr<DayReader> m_reader;
     QList<ListedDay> m_days;
     QDate m_from;

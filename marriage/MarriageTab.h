@@ -52,8 +52,9 @@ public:
     // Where the page is previewed, and what its date and credit line take.
     void setReportWindow(report::PreviewWindow *window) { m_reportWindow = window; }
     void setToday(std::function<QDate()> today) { m_today = std::move(today); }
-    // The calendar index the program read at start, for the dates window.
-    void setCalendar(const calendar::CalendarData *calendar) { m_calendar = calendar; }
+    // The program's calendar store (its index read at start), for the
+    // dates window.
+    void setCalendar(calendar::CalendarData *calendar) { m_calendar = calendar; }
     void setWindowCaption(const QString &caption) { m_windowCaption = caption; }
 
     // The groom's or bride's year box into the stem and branch holders, the
@@ -104,7 +105,7 @@ private:
     QString m_windowCaption;
     // The last result's dates and the buttons that put them out.
     std::optional<dates::BranchLists> m_result;
-    const calendar::CalendarData *m_calendar = nullptr;
+    calendar::CalendarData *m_calendar = nullptr;
     gui::ResultOutputs *m_outputs = nullptr;
     QPushButton *m_dates = nullptr;
 };

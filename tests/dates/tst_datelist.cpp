@@ -256,8 +256,10 @@ private slots:
         QVERIFY2(gap.error.contains(u"3 มกราคม 2567"_s), qPrintable(gap.error));
 
         // A calendar file that the index names and that is nowhere.
-        index.MemoHoroscopeINI[1] = u"2567    2567   "_s + dir.filePath(u"Gone.TXT"_s);
-        dates::DayReader gone(index);
+        calendar::CalendarData goneIndex;
+        goneIndex.MemoHoroscopeINI = index.MemoHoroscopeINI;
+        goneIndex.MemoHoroscopeINI[1] = u"2567    2567   "_s + dir.filePath(u"Gone.TXT"_s);
+        dates::DayReader gone(goneIndex);
         const auto missing = gone.listDays(all, QDate(2024, 1, 1), QDate(2024, 1, 2));
         QVERIFY(!missing.ok() && !missing.outsideData);
         QVERIFY2(missing.error.contains(u"Gone.TXT"_s), qPrintable(missing.error));
