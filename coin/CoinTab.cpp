@@ -88,13 +88,13 @@ CoinTab::CoinTab(QWidget *parent)
     // The start date of the reckoning.
     auto *datePanel = new QFrame(this);
     datePanel->setObjectName(u"PanelAuspiceCoinDate"_s);
-    datePanel->setGeometry(4, 220 + kNoteRoom, 262, 48);
+    datePanel->setGeometry(4, 220 + kNoteRoom, 268, 48);
     gui::addLabel(datePanel, u"LabelStart"_s, u"เริ่มคำนวณฤกษ์ตั้งแต่"_s, QPoint(4, 2));
     gui::addLabel(datePanel, u"LabelDay"_s, u"วันที่"_s, QPoint(4, 26));
     m_comboBoxDD = gui::addListBox(datePanel, u"ComboBoxDD"_s, DayItems(), QRect(36, 22, 44, 22));
     m_comboBoxMM = gui::addListBox(datePanel, u"ComboBoxMM"_s, zodiac::MonthComboItems(),
-                                   QRect(82, 22, 116, 22));
-    m_comboBoxYY = gui::addListBox(datePanel, u"ComboBoxYY"_s, {}, QRect(200, 22, 62, 22));
+                                   QRect(82, 22, 120, 22));
+    m_comboBoxYY = gui::addListBox(datePanel, u"ComboBoxYY"_s, {}, QRect(204, 22, 62, 22));
     for (QComboBox *box : {m_comboBoxDD, m_comboBoxMM, m_comboBoxYY})
         gui::onLeave(box, [this, box] { return DateBoxExit(box); }, [this, box] {
             return box == m_comboBoxDD ? u"วันที่ 01 ถึง 31 (เลขสองหลัก)"_s : gui::listHint(box);

@@ -20,8 +20,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QStandardPaths>
-#include <QFileDialog>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -98,6 +96,11 @@ void PreviewWindow::buildWindow()
         // where a later print without a dialog silently goes.
         QPrinter printer(QPrinter::HighResolution);
         copyPrinterChoice(applicationPrinter(), printer);
+        if (!readyForPrintDialog(printer)) {
+            if (gui::confirm(this, noPrinterQuestion(u"ต้องการบันทึกหน้านี้เป็นแฟ้ม PDF แทนหรือไม่"_s)))
+                savePdf();
+            return;
+        }
         QPrintDialog dialog(&printer, this);
         dialog.setObjectName(u"previewPrintDialog"_s);
         dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
@@ -108,17 +111,7 @@ void PreviewWindow::buildWindow()
         else if (const QString file = printFileOf(printer); !file.isEmpty())
             gui::notifyWritten(this, file);
     });
-    addAction(u"actionSavePdf"_s, u"บันทึกเป็น PDF…"_s, {QKeySequence::Save}, [this] {
-        if (!d->page)
-            return;
-        const QString path = askPdfPath();
-        if (path.isEmpty())
-            return;
-        if (const auto error = writePdf(d->page->page(), path))
-            gui::showError(this, *error);
-        else
-            gui::notifyWritten(this, path);
-    });
+    addAction(u"actionSavePdf"_s, u"บันทึกเป็น PDF…"_s, {QKeySequence::Save}, [this] { savePdf(); });
     toolBar->addSeparator();
     addAction(u"actionClose"_s, u"ปิด"_s, {QKeySequence(Qt::Key_Escape), QKeySequence(u"Ctrl+W"_s)},
               [this] { close(); });
@@ -161,24 +154,17 @@ QString PreviewWindow::suggestedPdfName() const
     return (name.isEmpty() ? u"page"_s : name) + u".pdf"_s;
 }
 
-QString PreviewWindow::askPdfPath()
+void PreviewWindow::savePdf()
 {
-    QFileDialog dialog(this, u"บันทึกเป็น PDF"_s);
-    dialog.setObjectName(u"savePdfDialog"_s);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(u"PDF (*.pdf)"_s);
-    // A name given without an ending gets ".pdf"; the dialog then asks
-    // before it replaces a file of that name.
-    dialog.setDefaultSuffix(u"pdf"_s);
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = QDir::homePath();
-    dialog.setDirectory(folder);
-    dialog.selectFile(suggestedPdfName());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().constFirst();
+    if (!d->page)
+        return;
+    const QString path = askPdfPath(this, suggestedPdfName());
+    if (path.isEmpty())
+        return;
+    if (const auto error = writePdf(d->page->page(), path))
+        gui::showError(this, *error);
+    else
+        gui::notifyWritten(this, path);
 }
 
 void PreviewWindow::placeOnScreen()

@@ -35,7 +35,7 @@ public:
 
 private:
     void buildWindow();
-    QString askPdfPath();
+    void savePdf();
     void placeOnScreen();
 
     struct Private;

@@ -2,17 +2,22 @@
 
 #include "Output.h"
 #include "common/ProgramInfo.h"
+#include "gui/HandlerGuard.h"
 #include "platform/SystemLocale.h"
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
@@ -106,8 +111,65 @@ PrintContext printContextOf(const QWidget *widget, const QDate &today, const QSt
     return context;
 }
 
+bool readyForPrintDialog(QPrinter &printer)
+{
+#ifdef Q_OS_WIN
+    if (printer.outputFormat() == QPrinter::NativeFormat)
+        return true;
+    if (QPrinterInfo::availablePrinterNames().isEmpty())
+        return false;
+    printer.setOutputFormat(QPrinter::NativeFormat);
+    return printer.outputFormat() == QPrinter::NativeFormat;
+#else
+    // Qt's own dialog shows the system's printers and printing to a file
+    // alike, and works without any printer.
+    Q_UNUSED(printer);
+    return true;
+#endif
+}
+
+QString noPrinterQuestion(const QString &instead)
+{
+    return u"ไม่พบเครื่องพิมพ์ในเครื่องนี้ (No printer is installed)\n"_s + instead;
+}
+
+QString askPdfPath(QWidget *parent, const QString &suggestedName)
+{
+    QFileDialog dialog(parent, u"บันทึกเป็น PDF"_s);
+    dialog.setObjectName(u"savePdfDialog"_s);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(u"PDF (*.pdf)"_s);
+    // A name given without an ending gets ".pdf"; the dialog then asks
+    // before it replaces a file of that name.
+    dialog.setDefaultSuffix(u"pdf"_s);
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    dialog.setDirectory(folder);
+    dialog.selectFile(suggestedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
 bool setUpPrinter(QWidget *parent, QPrinter &printer, const QString &objectName)
 {
+    if (!readyForPrintDialog(printer)) {
+        // Without a printer the prints may still go into a PDF file, as
+        // the dialog's "print to file" does where it is offered.
+        if (!gui::confirm(parent, noPrinterQuestion(u"ต้องการให้การพิมพ์บันทึกลงแฟ้ม PDF แทนหรือไม่"_s)))
+            return false;
+        const QString path = askPdfPath(parent, printFileOf(printer).isEmpty()
+                                                    ? u"page.pdf"_s
+                                                    : QFileInfo(printFileOf(printer)).fileName());
+        if (path.isEmpty())
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        return true;
+    }
+
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName(objectName);
     dialog.setWindowTitle(u"Printer Setup"_s);

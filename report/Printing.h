@@ -42,7 +42,26 @@ void setPrinterSetupPlace(const QString &where);
 PrintContext printContextOf(const QWidget *widget, const QDate &today, const QString &caption = QString());
 
 // The printer set-up: the dialog that chooses the printer and its options
-// and confirms with OK. Returns true when the user confirmed.
+// and confirms with OK. Returns true when the user confirmed. Where the
+// system's own dialog shows only the system's printers (Windows) and there
+// is none, the user is told so and may choose a PDF file for the prints
+// instead (gui::confirm, then askPdfPath).
 bool setUpPrinter(QWidget *parent, QPrinter &printer, const QString &objectName);
+
+// Readies a printer for the print dialog of this system. Windows' own
+// dialog shows only the system's printers and refuses a printer that
+// writes PDF: such a printer is switched to the system's default printer.
+// False when the dialog cannot be shown because the system has no printer
+// at all; the printer is then left as it was.
+bool readyForPrintDialog(QPrinter &printer);
+
+// Asks where to save a PDF file: the save dialog, in the user's documents
+// folder (the home folder when there is none) with the name proposed; a
+// name without an ending gets ".pdf". Empty when the user cancelled.
+QString askPdfPath(QWidget *parent, const QString &suggestedName);
+
+// The question for a machine without printers, in Thai and English, with
+// what the user may do instead (`instead`, a question in Thai).
+QString noPrinterQuestion(const QString &instead);
 
 } // namespace report
