@@ -60,8 +60,8 @@ void BM_WholeRun(benchmark::State &state)
     for (auto _ : state) {
         auspice::AuspiceState s = acceptedInputs();
         const report::Page page = auspice::RunAuspiceReckoning(s, context());
-        QByteArray pdf;
-        size = report::renderPdf(page, pdf) ? 0 : pdf.size();
+        const auto pdf = report::pdfOf(page);
+        size = pdf ? pdf->size() : 0;
     }
     state.counters["pdf_kB"] = double(size) / 1000;
 }
@@ -74,7 +74,8 @@ void BM_WholeRunToPdfFile(benchmark::State &state)
     for (auto _ : state) {
         auspice::AuspiceState s = acceptedInputs();
         const report::Page page = auspice::RunAuspiceReckoning(s, context());
-        if (report::writePdf(page, path))
+        const auto checked = report::CheckedPage::check(page);
+        if (!checked || !report::writePdf(*checked, path))
             state.SkipWithError("the PDF was not written");
     }
     state.counters["pdf_kB"] = double(QFileInfo(path).size()) / 1000;
@@ -110,8 +111,8 @@ void BM_PdfInMemory(benchmark::State &state)
     const report::Page page = auspice::RunAuspiceReckoning(s, context());
     qsizetype size = 0;
     for (auto _ : state) {
-        QByteArray pdf;
-        size = report::renderPdf(page, pdf) ? 0 : pdf.size();
+        const auto pdf = report::pdfOf(page);
+        size = pdf ? pdf->size() : 0;
     }
     state.counters["pdf_kB"] = double(size) / 1000;
 }

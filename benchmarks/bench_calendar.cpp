@@ -48,7 +48,8 @@ struct Fixture
                          .arg(stem, 2, 10, QLatin1Char('0'))
                          .arg(branch, 2, 10, QLatin1Char('0'));
         }
-        platform::writeTextLines(path, lines);
+        if (const auto written = platform::writeTextLines(path, lines); !written)
+            qFatal("%s", qPrintable(written.error()));
         lastYear = u"2600"_s;
         lastMonth = u"12"_s;
         lastDay = u"20"_s;

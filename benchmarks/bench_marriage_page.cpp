@@ -44,7 +44,8 @@ void BM_WholeRunToPdfFile(benchmark::State &state)
     for (auto _ : state) {
         marriage::MarriageState s = acceptedInputs();
         const report::Page page = marriage::RunMarriageReckoning(s, kContext);
-        if (report::writePdf(page, path))
+        const auto checked = report::CheckedPage::check(page);
+        if (!checked || !report::writePdf(*checked, path))
             state.SkipWithError("the PDF was not written");
     }
     state.counters["pdf_kB"] = double(QFileInfo(path).size()) / 1000;
@@ -77,9 +78,8 @@ void BM_PdfInMemory(benchmark::State &state)
     marriage::MarriageState s = acceptedInputs();
     const report::Page page = marriage::RunMarriageReckoning(s, kContext);
     for (auto _ : state) {
-        QByteArray pdf;
-        benchmark::DoNotOptimize(report::renderPdf(page, pdf));
-        benchmark::DoNotOptimize(pdf);
+        const auto pdf = report::pdfOf(page);
+        benchmark::DoNotOptimize(pdf ? pdf->size() : 0);
     }
 }
 BENCHMARK(BM_PdfInMemory)->Unit(benchmark::kMillisecond);

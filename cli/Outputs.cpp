@@ -60,10 +60,10 @@ int putOut(const CommandContext &c, const Reckoned &result, dates::DayReader *da
     }
     std::vector<Pending> outputs;
     if (plan.pdf.given()) {
-        QByteArray pdf;
-        if (const auto error = report::renderPdf(result.page, pdf))
-            return fail(c.err, *error);
-        outputs.push_back({&plan.pdf, std::move(pdf), {}});
+        platform::Result<QByteArray> pdf = report::pdfOf(result.page);
+        if (!pdf)
+            return fail(c.err, pdf.error());
+        outputs.push_back({&plan.pdf, std::move(pdf).value(), {}});
     }
     if (plan.ics.given())
         outputs.push_back({&plan.ics, dates::icsCalendar(events, QDateTime::currentDateTimeUtc()), {}});

@@ -30,6 +30,8 @@
 //   - an existing file that may not be written (read-only) is refused, and a
 //     replaced file keeps its permissions.
 
+#include "Result.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -38,25 +40,9 @@
 
 namespace platform {
 
-// The outcome of a write: true when it succeeded, else the cause.
-class WriteResult
-{
-public:
-    WriteResult() = default;
-    static WriteResult failure(QString cause)
-    {
-        WriteResult r;
-        r.m_error = cause.isEmpty() ? QStringLiteral("unknown error") : std::move(cause);
-        return r;
-    }
-    bool ok() const { return m_error.isEmpty(); }
-    explicit operator bool() const { return ok(); }
-    // The cause, in the system's words ("No space left on device").
-    const QString &error() const { return m_error; }
-
-private:
-    QString m_error;
-};
+// The outcome of a write: true when it succeeded, else the cause in the
+// system's words ("No space left on device").
+using WriteResult = Result<void>;
 
 // What a write of a program file needs beyond the ordinary.
 struct WriteOptions

@@ -37,14 +37,14 @@ CheckedPage::CheckedPage(const Page &page, PictureSet pictures)
 {
 }
 
-std::variant<CheckedPage, QString> CheckedPage::check(const Page &page)
+platform::Result<CheckedPage> CheckedPage::check(const Page &page)
 {
     PictureSet pictures = PictureSet::load(page);
     if (const auto problem = pictures.problem())
-        return *problem;
+        return platform::Result<CheckedPage>::failure(*problem);
     // Without a font for its texts the page would come out as boxes.
     if (auto uncovered = checkFontsCover(page))
-        return *uncovered;
+        return platform::Result<CheckedPage>::failure(*uncovered);
     return CheckedPage(page, std::move(pictures));
 }
 
@@ -53,57 +53,59 @@ void CheckedPage::draw(QPainter &painter) const
     PageRenderer::forPainter(m_page, painter).render(painter, m_pictures);
 }
 
-std::optional<QString> renderImage(const Page &page, int dotsPerInch, QImage &image)
+QImage renderImage(const CheckedPage &page, int dotsPerInch)
 {
-    const auto checked = CheckedPage::check(page);
-    if (const auto *error = std::get_if<QString>(&checked))
-        return *error;
-    const QSizeF sheet = PageRenderer::sheetSizeMm(page);
-    image = QImage(qRound(sheet.width() / 25.4 * dotsPerInch), qRound(sheet.height() / 25.4 * dotsPerInch),
+    const QSizeF sheet = PageRenderer::sheetSizeMm(page.page());
+    QImage image(qRound(sheet.width() / 25.4 * dotsPerInch), qRound(sheet.height() / 25.4 * dotsPerInch),
                    QImage::Format_RGB32);
     image.setDotsPerMeterX(qRound(dotsPerInch / 0.0254));
     image.setDotsPerMeterY(qRound(dotsPerInch / 0.0254));
     image.fill(Qt::white);
     QPainter painter(&image);
-    std::get<CheckedPage>(checked).draw(painter);
+    page.draw(painter);
     painter.end();
-    return std::nullopt;
+    return image;
 }
 
-std::optional<QString> renderPdf(const Page &page, QByteArray &pdf)
+platform::Result<QByteArray> renderPdf(const CheckedPage &page)
 {
-    const auto checked = CheckedPage::check(page);
-    if (const auto *error = std::get_if<QString>(&checked))
-        return *error;
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
         writer.setResolution(pdfDotsPerInch);
         // No margins: the page places its items itself.
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), page.orientation(), QMarginsF()));
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), page.page().orientation(), QMarginsF()));
         writer.setCreator(common::programName());
         QPainter painter;
         if (!painter.begin(&writer))
-            return u"ไม่สามารถสร้างหน้ารายงานได้ (The page could not be drawn)"_s;
-        std::get<CheckedPage>(checked).draw(painter);
+            return platform::Result<QByteArray>::failure(
+                u"ไม่สามารถสร้างหน้ารายงานได้ (The page could not be drawn)"_s);
+        page.draw(painter);
         painter.end();
     }
     buffer.close();
-    pdf = buffer.data();
-    return std::nullopt;
+    return buffer.data();
 }
 
-std::optional<QString> writePdf(const Page &page, const QString &path)
+platform::Result<QByteArray> pdfOf(const Page &page)
+{
+    const platform::Result<CheckedPage> checked = CheckedPage::check(page);
+    if (!checked)
+        return platform::Result<QByteArray>::failureOf(checked);
+    return renderPdf(*checked);
+}
+
+platform::Result<void> writePdf(const CheckedPage &page, const QString &path)
 {
     // The whole file is made in memory first; the safe writer then puts it
     // in place, or leaves the old file as it was.
-    QByteArray pdf;
-    if (const auto error = renderPdf(page, pdf))
-        return error;
-    if (const platform::WriteResult written = platform::writeFileSafely(path, pdf); !written)
-        return cannotWriteMessage(path, written.error());
-    return std::nullopt;
+    const platform::Result<QByteArray> pdf = renderPdf(page);
+    if (!pdf)
+        return platform::Result<void>::failureOf(pdf);
+    if (const platform::WriteResult written = platform::writeFileSafely(path, *pdf); !written)
+        return platform::Result<void>::failure(cannotWriteMessage(path, written.error()));
+    return {};
 }
 
 } // namespace report

@@ -2,22 +2,21 @@
 // Drawing a page and putting it out on an image or into a PDF file, without
 // a window or a printer (Printing.h and PreviewWindow.h add those).
 //
-// Every way out of the report layer starts from a CheckedPage: the one
-// place where every picture of the page is loaded and checked. When one
-// cannot be loaded there is no checked page, nothing is drawn, written,
-// printed or previewed, and the error names the file. Every output gives
-// its error back the same way, as the message or nothing on success; the
-// window that asked shows it.
+// Every way out of the report layer takes a CheckedPage: CheckedPage::check
+// is the one place where every picture of the page is loaded and checked,
+// once. When one cannot be loaded there is no checked page, nothing is
+// drawn, written, printed or previewed, and the error names the file. Every
+// output gives its outcome back the same way, as a platform::Result; the
+// window that asked shows the message.
 
 #include "Page.h"
 #include "PictureSet.h"
+#include "platform/Result.h"
 
 #include <QByteArray>
 #include <QImage>
 #include <QString>
 
-#include <optional>
-#include <variant>
 
 class QPainter;
 
@@ -30,7 +29,7 @@ public:
     // first picture that cannot be loaded from the program's folder
     // (missing or damaged), or the character of its texts that no
     // installed font can draw (checkFontsCover).
-    static std::variant<CheckedPage, QString> check(const Page &page);
+    static platform::Result<CheckedPage> check(const Page &page);
 
     const Page &page() const { return m_page; }
 
@@ -46,12 +45,15 @@ private:
 };
 
 // The page as an image of the whole sheet at the given resolution.
-std::optional<QString> renderImage(const Page &page, int dotsPerInch, QImage &image);
+QImage renderImage(const CheckedPage &page, int dotsPerInch);
 
 // The page as the bytes of a one-page PDF file.
-std::optional<QString> renderPdf(const Page &page, QByteArray &pdf);
+platform::Result<QByteArray> renderPdf(const CheckedPage &page);
+
+// A page not yet checked, checked and made the bytes of a PDF file.
+platform::Result<QByteArray> pdfOf(const Page &page);
 
 // Writes the page as a one-page PDF file through the safe writer.
-std::optional<QString> writePdf(const Page &page, const QString &path);
+platform::Result<void> writePdf(const CheckedPage &page, const QString &path);
 
 } // namespace report

@@ -106,8 +106,8 @@ void PreviewWindow::buildWindow()
         dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
         if (dialog.exec() != QDialog::Accepted)
             return;
-        if (const auto error = printPage(d->page->page(), printer))
-            gui::showError(this, *error);
+        if (const auto printed = printPage(*d->page, printer); !printed)
+            gui::showError(this, printed.error());
         else if (const QString file = printFileOf(printer); !file.isEmpty())
             gui::notifyWritten(this, file);
     });
@@ -161,8 +161,8 @@ void PreviewWindow::savePdf()
     const QString path = askPdfPath(this, suggestedPdfName());
     if (path.isEmpty())
         return;
-    if (const auto error = writePdf(d->page->page(), path))
-        gui::showError(this, *error);
+    if (const auto written = writePdf(*d->page, path); !written)
+        gui::showError(this, written.error());
     else
         gui::notifyWritten(this, path);
 }
@@ -190,17 +190,22 @@ void PreviewWindow::placeOnScreen()
     move(outer.topLeft());
 }
 
-std::optional<QString> PreviewWindow::showPage(const Page &page)
+platform::Result<void> PreviewWindow::showPage(const Page &page)
 {
     auto checked = CheckedPage::check(page);
-    if (const auto *missing = std::get_if<QString>(&checked))
-        return *missing;
+    if (!checked)
+        return platform::Result<void>::failureOf(checked);
+    showCheckedPage(std::move(checked).value());
+    return {};
+}
 
+void PreviewWindow::showCheckedPage(CheckedPage page)
+{
     if (!d->preview)
         buildWindow();
 
-    d->page = std::move(std::get<CheckedPage>(checked));
-    d->previewPrinter->setPageOrientation(page.orientation());
+    d->page = std::move(page);
+    d->previewPrinter->setPageOrientation(d->page->page().orientation());
     d->preview->updatePreview();
     if (!d->placed) {
         d->placed = true;
@@ -212,7 +217,6 @@ std::optional<QString> PreviewWindow::showPage(const Page &page)
     raise();
     activateWindow();
     d->preview->fitToWidth();
-    return std::nullopt;
 }
 
 const Page *PreviewWindow::page() const
@@ -222,11 +226,13 @@ const Page *PreviewWindow::page() const
 
 bool previewOrPrint(QWidget *parent, const Page &page, bool preview, PreviewWindow *window)
 {
+    auto checked = CheckedPage::check(page);
+    if (!checked) {
+        gui::showError(parent, checked.error());
+        return false;
+    }
     if (preview && window) {
-        if (const auto error = window->showPage(page)) {
-            gui::showError(parent, *error);
-            return false;
-        }
+        window->showCheckedPage(std::move(checked).value());
         return true;
     }
 
@@ -238,8 +244,8 @@ bool previewOrPrint(QWidget *parent, const Page &page, bool preview, PreviewWind
         && !gui::confirm(parent, u"ไฟล์ \"%1\" มีอยู่แล้ว ต้องการพิมพ์ทับไฟล์เดิมหรือไม่ "
                                  u"(The file \"%1\" exists. Replace it?)"_s.arg(QDir::toNativeSeparators(file))))
         return false;
-    if (const auto error = printPage(page, printer)) {
-        gui::showError(parent, *error);
+    if (const auto printed = printPage(*checked, printer); !printed) {
+        gui::showError(parent, printed.error());
         return false;
     }
     if (!file.isEmpty())

@@ -3,13 +3,13 @@
 // printer) and save as PDF, and the step every report handler ends with:
 // preview or print the page, and show the error when that fails.
 
+#include "Output.h"
 #include "Page.h"
 
 #include <QString>
 #include <QWidget>
 
 #include <memory>
-#include <optional>
 
 namespace report {
 
@@ -22,9 +22,11 @@ public:
     explicit PreviewWindow(const QString &objectName, QWidget *parent = nullptr);
     ~PreviewWindow() override;
 
-    // Shows the page; returns an error message (and shows nothing) when a
-    // picture cannot be loaded.
-    std::optional<QString> showPage(const Page &page);
+    // Shows the page; fails (and shows nothing) when a picture cannot be
+    // loaded.
+    platform::Result<void> showPage(const Page &page);
+    // Shows a page already checked.
+    void showCheckedPage(CheckedPage page);
 
     const Page *page() const;
 

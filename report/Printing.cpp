@@ -63,20 +63,18 @@ void setPrinterSetupPlace(const QString &where)
     printerSetupPlace() = where;
 }
 
-std::optional<QString> printPage(const Page &page, QPrinter &printer)
+platform::Result<void> printPage(const CheckedPage &checked, QPrinter &printer)
 {
     if (printer.outputFormat() == QPrinter::PdfFormat) {
         // A printer without a file is what a machine without printers
         // offers; starting it would leave it stuck in its active state.
         if (printer.outputFileName().isEmpty())
-            return u"ไม่พบเครื่องพิมพ์ (No printer is available) เลือกเครื่องพิมพ์หรือพิมพ์ลงไฟล์ได้ที่"_s
-                   + (printerSetupPlace().isEmpty() ? u"การตั้งค่าเครื่องพิมพ์"_s : u' ' + printerSetupPlace());
-        return writePdf(page, printer.outputFileName());
+            return platform::Result<void>::failure(
+                u"ไม่พบเครื่องพิมพ์ (No printer is available) เลือกเครื่องพิมพ์หรือพิมพ์ลงไฟล์ได้ที่"_s
+                + (printerSetupPlace().isEmpty() ? u"การตั้งค่าเครื่องพิมพ์"_s : u' ' + printerSetupPlace()));
+        return writePdf(checked, printer.outputFileName());
     }
-
-    const auto checked = CheckedPage::check(page);
-    if (const auto *missing = std::get_if<QString>(&checked))
-        return *missing;
+    const Page &page = checked.page();
 
     // The page positions itself on the whole sheet; the printer's own
     // settings (paper, orientation, margins) are back as they were after.
@@ -86,20 +84,22 @@ std::optional<QString> printPage(const Page &page, QPrinter &printer)
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(page.orientation());
 
-    std::optional<QString> error;
+    platform::Result<void> outcome;
     QPainter painter;
     if (printer.isValid() && painter.begin(&printer)) {
-        std::get<CheckedPage>(checked).draw(painter);
+        checked.draw(painter);
         if (!painter.end())
-            error = u"การพิมพ์ไม่สำเร็จ (Printing on \"%1\" failed)"_s.arg(printer.printerName());
+            outcome = platform::Result<void>::failure(
+                u"การพิมพ์ไม่สำเร็จ (Printing on \"%1\" failed)"_s.arg(printer.printerName()));
     } else {
-        error = u"ไม่สามารถเริ่มพิมพ์ที่เครื่องพิมพ์ \"%1\" ได้ (Cannot start printing on \"%1\")"_s.arg(
-            printer.printerName());
+        outcome = platform::Result<void>::failure(
+            u"ไม่สามารถเริ่มพิมพ์ที่เครื่องพิมพ์ \"%1\" ได้ (Cannot start printing on \"%1\")"_s.arg(
+                printer.printerName()));
     }
 
     printer.setPageLayout(previousLayout);
     printer.setFullPage(previousFullPage);
-    return error;
+    return outcome;
 }
 
 PrintContext printContextOf(const QWidget *widget, const QDate &today, const QString &caption)
@@ -133,7 +133,9 @@ QString noPrinterQuestion(const QString &instead)
     return u"ไม่พบเครื่องพิมพ์ในเครื่องนี้ (No printer is installed)\n"_s + instead;
 }
 
-QString askPdfPath(QWidget *parent, const QString &suggestedName)
+namespace {
+
+QString pdfPathDialog(QWidget *parent, const QString &suggestedName)
 {
     QFileDialog dialog(parent, u"บันทึกเป็น PDF"_s);
     dialog.setObjectName(u"savePdfDialog"_s);
@@ -151,6 +153,26 @@ QString askPdfPath(QWidget *parent, const QString &suggestedName)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();
+}
+
+PdfPathQuestion &pdfPathQuestion()
+{
+    static PdfPathQuestion question = pdfPathDialog;
+    return question;
+}
+
+} // namespace
+
+QString askPdfPath(QWidget *parent, const QString &suggestedName)
+{
+    return pdfPathQuestion()(parent, suggestedName);
+}
+
+PdfPathQuestion setPdfPathQuestion(PdfPathQuestion question)
+{
+    PdfPathQuestion previous = pdfPathQuestion();
+    pdfPathQuestion() = question ? std::move(question) : PdfPathQuestion(pdfPathDialog);
+    return previous;
 }
 
 bool setUpPrinter(QWidget *parent, QPrinter &printer, const QString &objectName)

@@ -2,11 +2,13 @@
 // Printing a page: the application's one printer, which the printer-setup
 // dialog configures and every report prints on, and the print itself.
 
+#include "Output.h"
 #include "Page.h"
 #include "PrintContext.h"
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QPrinter;
@@ -25,13 +27,12 @@ QString printFileOf(const QPrinter &printer);
 // print dialog can start from the program's printer without changing it.
 void copyPrinterChoice(const QPrinter &from, QPrinter &to);
 
-// Prints the page at once on the printer. Every picture is checked first:
-// a missing one prints nothing. A printer that writes a PDF file gets the
-// file through the safe writer (an old file is replaced whole or not at
-// all). Returns an error message, or nothing on success. The printer is
-// idle afterwards, whatever the outcome, with its own settings as they
-// were, so the next print goes wherever the user points it.
-std::optional<QString> printPage(const Page &page, QPrinter &printer);
+// Prints the checked page at once on the printer. A printer that writes a
+// PDF file gets the file through the safe writer (an old file is replaced
+// whole or not at all). The printer is idle afterwards, whatever the
+// outcome, with its own settings as they were, so the next print goes
+// wherever the user points it.
+platform::Result<void> printPage(const CheckedPage &page, QPrinter &printer);
 
 // Where the program's printer is set up ("Setup ของแท็บฤกษ์รับเหรียญ"), for
 // the message of a print that finds no printer; the program says it once.
@@ -59,6 +60,12 @@ bool readyForPrintDialog(QPrinter &printer);
 // folder (the home folder when there is none) with the name proposed; a
 // name without an ending gets ".pdf". Empty when the user cancelled.
 QString askPdfPath(QWidget *parent, const QString &suggestedName);
+
+// Replaces the question (for tests; Windows shows its own dialog, which a
+// test cannot answer); returns the previous one. An empty function
+// restores the dialog.
+using PdfPathQuestion = std::function<QString(QWidget *parent, const QString &suggestedName)>;
+PdfPathQuestion setPdfPathQuestion(PdfPathQuestion question);
 
 // The question for a machine without printers, in Thai and English, with
 // what the user may do instead (`instead`, a question in Thai).

@@ -308,8 +308,10 @@ private slots:
         calendar::LoadInteraction ui;
         ui.askForDataDisk = [&](const QString &message) {
             asked << message;
-            if (--answersLeft == 0) // the user puts the disk in, then presses OK
-                platform::writeTextLines(m_dir.filePath(u"diskcal.txt"_s), {kHeader, dayLine(u"2547 01 05"_s, 1, 9)});
+            // The user puts the disk in, then presses OK (a disk that cannot
+            // be put in gives up).
+            if (--answersLeft == 0)
+                return platform::writeTextLines(m_dir.filePath(u"diskcal.txt"_s), {kHeader, dayLine(u"2547 01 05"_s, 1, 9)}).ok();
             return true;
         };
         ui.beginBusy = [&] { ++busy; };

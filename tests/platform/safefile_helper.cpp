@@ -38,7 +38,8 @@ int main(int argc, char **argv)
             }
             return false;
         });
-        platform::writeFileSafely(path, QByteArray(platform::kWriteChunk * 2 + 10, 'h'));
+        // The fault ends this process in the middle of the write.
+        static_cast<void>(platform::writeFileSafely(path, QByteArray(platform::kWriteChunk * 2 + 10, 'h')));
         return 1;
     }
     if (mode == "settings" && argc == 5) {

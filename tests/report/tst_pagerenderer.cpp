@@ -26,10 +26,12 @@ const QColor quarterColours[4] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
 
 QImage render(const Page &page, int dotsPerInch)
 {
-    QImage image;
-    if (const auto error = report::renderImage(page, dotsPerInch, image))
-        qWarning("%s", qPrintable(*error));
-    return image;
+    const auto checked = report::CheckedPage::check(page);
+    if (!checked) {
+        qWarning("%s", qPrintable(checked.error()));
+        return QImage();
+    }
+    return report::renderImage(*checked, dotsPerInch);
 }
 
 } // namespace

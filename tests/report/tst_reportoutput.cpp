@@ -66,6 +66,44 @@ Page samplePage()
     return page;
 }
 
+// The page checked, then put out: the message of whichever step failed, or
+// nothing.
+std::optional<QString> writeChecked(const Page &page, const QString &path)
+{
+    const auto checked = report::CheckedPage::check(page);
+    if (!checked)
+        return checked.error();
+    const auto written = report::writePdf(*checked, path);
+    return written ? std::nullopt : std::optional<QString>(written.error());
+}
+
+std::optional<QString> printChecked(const Page &page, QPrinter &printer)
+{
+    const auto checked = report::CheckedPage::check(page);
+    if (!checked)
+        return checked.error();
+    const auto printed = report::printPage(*checked, printer);
+    return printed ? std::nullopt : std::optional<QString>(printed.error());
+}
+
+std::optional<QString> renderChecked(const Page &page, int dotsPerInch, QImage &image)
+{
+    const auto checked = report::CheckedPage::check(page);
+    if (!checked)
+        return checked.error();
+    image = report::renderImage(*checked, dotsPerInch);
+    return std::nullopt;
+}
+
+// True where the system's print dialog cannot be shown: Windows without a
+// printer installed (as under Wine here).
+bool noPrintDialogHere()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    return !report::readyForPrintDialog(printer);
+}
+
 } // namespace
 
 // Putting pages out: every output refuses a page whose picture cannot be
@@ -124,7 +162,7 @@ private slots:
             item.visible = !hidden;
         }
         const auto checked = report::CheckedPage::check(page);
-        const QString *found = std::get_if<QString>(&checked);
+        const QString *found = checked ? nullptr : &checked.error();
         if (missing.startsWith(u'!')) {
             QVERIFY(found);
             const QString damaged = common::damagedPictureMessage(missing.mid(1), QString());
@@ -178,7 +216,7 @@ private slots:
         Page page;
         page.addPicture(u"p"_s, QRectF(0, 0, 16, 17), u"cut.bmp"_s);
         const auto checked = report::CheckedPage::check(page);
-        QCOMPARE(std::get<QString>(checked), common::damagedPictureMessage(u"cut.bmp"_s, read.fault));
+        QCOMPARE(checked.error(), common::damagedPictureMessage(u"cut.bmp"_s, read.fault));
     }
 
     void everyOutputRefusesAPageWithAMissingPicture()
@@ -188,14 +226,14 @@ private slots:
         const QString message = common::missingPictureMessage(u"B12.BMP"_s);
 
         QImage image;
-        QCOMPARE(report::renderImage(page, 96, image), std::optional<QString>(message));
+        QCOMPARE(renderChecked(page, 96, image), std::optional<QString>(message));
         QVERIFY(image.isNull());
-        QByteArray pdf;
-        QCOMPARE(report::renderPdf(page, pdf), std::optional<QString>(message));
-        QVERIFY(pdf.isEmpty());
+        const auto pdf = report::pdfOf(page);
+        QVERIFY(!pdf);
+        QCOMPARE(pdf.error(), message);
 
         const QString newPdf = path(u"new.pdf"_s);
-        QCOMPARE(report::writePdf(page, newPdf), std::optional<QString>(message));
+        QCOMPARE(writeChecked(page, newPdf), std::optional<QString>(message));
         QVERIFY(!QFile::exists(newPdf));
 
         const QString oldPdf = path(u"old.pdf"_s);
@@ -204,25 +242,45 @@ private slots:
             QVERIFY(old.open(QIODevice::WriteOnly));
             old.write("earlier");
         }
-        QCOMPARE(report::writePdf(page, oldPdf), std::optional<QString>(message));
+        QCOMPARE(writeChecked(page, oldPdf), std::optional<QString>(message));
         QCOMPARE(contents(oldPdf), QByteArray("earlier"));
 
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path(u"printed.pdf"_s));
-        QCOMPARE(report::printPage(page, printer), std::optional<QString>(message));
+        QCOMPARE(printChecked(page, printer), std::optional<QString>(message));
         QVERIFY(!QFile::exists(path(u"printed.pdf"_s)));
         QVERIFY(!printer.fullPage());
 
         report::PreviewWindow window(u"FormPrintAuspice"_s);
-        QCOMPARE(window.showPage(page), std::optional<QString>(message));
+        QCOMPARE(window.showPage(page).error(), message);
         QVERIFY(!window.isVisible());
         QVERIFY(!window.page());
 
+        // The step the tabs end with says so, and asks nothing first: not
+        // even whether to replace the program's print file.
+        QStringList shown, asked;
+        const auto previousError = gui::setErrorPresenter([&shown](QWidget *, const QString &m) { shown << m; });
+        const auto previousQuestion = gui::setQuestionPresenter([&asked](QWidget *, const QString &m) {
+            asked << m;
+            return true;
+        });
+        QPrinter &programs = report::applicationPrinter();
+        programs.setOutputFormat(QPrinter::PdfFormat);
+        programs.setOutputFileName(oldPdf);
+        QVERIFY(!report::previewOrPrint(nullptr, page, false, nullptr));
+        QVERIFY(!report::previewOrPrint(nullptr, page, true, &window));
+        gui::setQuestionPresenter(previousQuestion);
+        gui::setErrorPresenter(previousError);
+        QCOMPARE(shown, (QStringList{message, message}));
+        QCOMPARE(asked, QStringList());
+        QCOMPARE(contents(oldPdf), QByteArray("earlier"));
+        QVERIFY(!window.isVisible());
+
         // With the picture there, the same page goes out.
         QVERIFY(QFile::copy(path(u"Sign.BMP"_s), path(u"b12.bmp"_s)));
-        QCOMPARE(report::renderImage(page, 96, image), std::nullopt);
-        QCOMPARE(window.showPage(page), std::nullopt);
+        QCOMPARE(renderChecked(page, 96, image), std::nullopt);
+        QVERIFY(window.showPage(page));
         QVERIFY(window.isVisible());
     }
 
@@ -246,7 +304,7 @@ private slots:
         }
         Page page = samplePage();
         page.setLandscape(landscape);
-        QCOMPARE(report::writePdf(page, pdf), std::nullopt);
+        QCOMPARE(writeChecked(page, pdf), std::nullopt);
         const QByteArray written = contents(pdf);
         QVERIFY(written.startsWith("%PDF-"));
         QCOMPARE(pageObjects(written), 1);
@@ -258,7 +316,7 @@ private slots:
     void writePdfReportsAFileItCannotWrite()
     {
         const QString pdf = path(u"no-such-folder/page.pdf"_s);
-        const std::optional<QString> error = report::writePdf(samplePage(), pdf);
+        const std::optional<QString> error = writeChecked(samplePage(), pdf);
         QVERIFY(error);
         QVERIFY2(error->contains(QDir::toNativeSeparators(pdf)), qPrintable(*error));
         QVERIFY(!QFile::exists(pdf));
@@ -275,7 +333,7 @@ private slots:
         page.addPicture(u"blank"_s, QRectF(100, 50, 17, 17), u"os0.bmp"_s);
         page.addPicture(u"blank2"_s, QRectF(130, 50, 33, 34), u"os0.bmp"_s);
         const QString pdf = path(u"lossless.pdf"_s);
-        QCOMPARE(report::writePdf(page, pdf), std::nullopt);
+        QCOMPARE(writeChecked(page, pdf), std::nullopt);
         const QString written = QString::fromLatin1(contents(pdf));
         QCOMPARE(written.count(QRegularExpression(u"/Subtype\\s*/Image\\b"_s)), 1);
         QVERIFY(!written.contains(u"DCTDecode"_s));
@@ -293,7 +351,7 @@ private slots:
                             i % 2 ? u"SIGN.bmp"_s : u"sign.BMP"_s);
         page.addPicture(u"other"_s, QRectF(300, 10, 32, 34), u"sign.bmp"_s);
         const QString pdf = path(u"pictures.pdf"_s);
-        QCOMPARE(report::writePdf(page, pdf), std::nullopt);
+        QCOMPARE(writeChecked(page, pdf), std::nullopt);
         const QString written = QString::fromLatin1(contents(pdf));
         QCOMPARE(written.count(QRegularExpression(u"/Subtype\\s*/Image\\b"_s)), 1);
 
@@ -306,13 +364,13 @@ private slots:
             return n;
         };
         QImage before;
-        QCOMPARE(report::renderImage(page, 96, before), std::nullopt);
+        QCOMPARE(renderChecked(page, 96, before), std::nullopt);
         QVERIFY(redPixels(before) > 40 * 8 * 8 / 2);
         QTest::qWait(10); // a later modification time
         QVERIFY(reporttest::quarters(16, 16, 96, {Qt::black, Qt::black, Qt::black, Qt::black})
                     .save(path(u"Sign.BMP"_s), "BMP"));
         QImage after;
-        QCOMPARE(report::renderImage(page, 96, after), std::nullopt);
+        QCOMPARE(renderChecked(page, 96, after), std::nullopt);
         QCOMPARE(redPixels(after), 0);
     }
 
@@ -328,7 +386,7 @@ private slots:
             page.addPicture(u"large%1"_s.arg(i), QRectF(10.37 + 20.29 * i, 10.41 + 7.13 * i, 16.3, 17.1),
                             u"large.bmp"_s);
         const QString pdf = path(u"large.pdf"_s);
-        QCOMPARE(report::writePdf(page, pdf), std::nullopt);
+        QCOMPARE(writeChecked(page, pdf), std::nullopt);
         const QString written = QString::fromLatin1(contents(pdf));
         QCOMPARE(written.count(QRegularExpression(u"/Subtype\\s*/Image\\b"_s)), 1);
     }
@@ -338,14 +396,14 @@ private slots:
     void aPdfThatCannotBeWrittenWholeKeepsTheOldFile()
     {
         const QString pdf = path(u"page.pdf"_s);
-        QVERIFY(!report::writePdf(samplePage(), pdf));
+        QVERIFY(!writeChecked(samplePage(), pdf));
         const QByteArray old = contents(pdf);
         platform::setWriteFault([](platform::WriteStep step, int count) {
             return step == platform::WriteStep::Write && count == 0;
         });
         Page other = samplePage();
         other.setCaption(u"title"_s, u"อีกหน้า"_s);
-        const std::optional<QString> error = report::writePdf(other, pdf);
+        const std::optional<QString> error = writeChecked(other, pdf);
         platform::setWriteFault({});
         QVERIFY(error);
 #ifdef Q_OS_WIN
@@ -362,10 +420,10 @@ private slots:
 #ifdef Q_OS_UNIX
     void aPdfOntoADeviceOrThroughALinkReplacesNeither()
     {
-        QVERIFY(!report::writePdf(samplePage(), u"/dev/null"_s));
+        QVERIFY(!writeChecked(samplePage(), u"/dev/null"_s));
         QVERIFY(QFileInfo(u"/dev/null"_s).exists() && !QFileInfo(u"/dev/null"_s).isFile());
         QVERIFY(QFile::link(path(u"kept.pdf"_s), path(u"link.pdf"_s)));
-        QVERIFY(!report::writePdf(samplePage(), path(u"link.pdf"_s)));
+        QVERIFY(!writeChecked(samplePage(), path(u"link.pdf"_s)));
         QVERIFY(QFileInfo(path(u"link.pdf"_s)).isSymLink());
         QVERIFY(contents(path(u"kept.pdf"_s)).startsWith("%PDF-"));
     }
@@ -384,7 +442,7 @@ private slots:
 
         Page page = samplePage();
         page.setLandscape(true);
-        QCOMPARE(report::printPage(page, printer), std::nullopt);
+        QCOMPARE(printChecked(page, printer), std::nullopt);
 
         const QByteArray printed = contents(path(u"printed.pdf"_s));
         QVERIFY(printed.startsWith("%PDF-"));
@@ -413,7 +471,7 @@ private slots:
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(outputFile.isEmpty() ? QString() : path(outputFile));
         QTest::failOnWarning(QRegularExpression(u".*"_s));
-        const std::optional<QString> error = report::printPage(samplePage(), printer);
+        const std::optional<QString> error = printChecked(samplePage(), printer);
         QVERIFY(error);
         QVERIFY2(error->contains(named), qPrintable(*error));
         QVERIFY(!printer.fullPage());
@@ -423,7 +481,7 @@ private slots:
         printer.setPageSize(QPageSize(QPageSize::Letter));
         printer.setOutputFileName(path(u"next.pdf"_s));
         QCOMPARE(printer.outputFileName(), path(u"next.pdf"_s));
-        QCOMPARE(report::printPage(samplePage(), printer), std::nullopt);
+        QCOMPARE(printChecked(samplePage(), printer), std::nullopt);
         QVERIFY(contents(path(u"next.pdf"_s)).startsWith("%PDF-"));
         QCOMPARE(printer.pageLayout().pageSize().id(), QPageSize::Letter);
     }
@@ -498,7 +556,23 @@ private slots:
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path(u"setup.pdf"_s));
         report::PreviewWindow window(u"FormPrintAuspice"_s);
-        QCOMPARE(window.showPage(samplePage()), std::nullopt);
+        QVERIFY(window.showPage(samplePage()));
+        if (noPrintDialogHere()) {
+            // No printer for the system's dialog: the question, declined,
+            // prints and writes nothing.
+            QString asked;
+            const auto previous = gui::setQuestionPresenter([&asked](QWidget *, const QString &message) {
+                asked = message;
+                return false;
+            });
+            window.findChild<QAction *>(u"actionPrint"_s)->trigger();
+            gui::setQuestionPresenter(previous);
+            QVERIFY2(asked.startsWith(u"ไม่พบเครื่องพิมพ์ในเครื่องนี้"_s), qPrintable(asked));
+            QCOMPARE(printer.outputFileName(), path(u"setup.pdf"_s));
+            QVERIFY(!QFileInfo::exists(path(u"setup.pdf"_s)));
+            window.close();
+            return;
+        }
         QPrinter *seen = nullptr;
         QString startFile;
         QTimer::singleShot(0, [&] {
@@ -516,9 +590,52 @@ private slots:
         window.close();
     }
 
+    // Without a printer the system's dialog can show, the preview's Print
+    // offers the page as a PDF file, and the set-up a PDF file for the
+    // prints: either is written where the user chose, and only when the
+    // user agreed.
+    void withoutAPrinterAPdfIsOffered()
+    {
+        if (!noPrintDialogHere())
+            QSKIP("this system's print dialog works without a printer");
+        const auto previousQuestion = gui::setQuestionPresenter([](QWidget *, const QString &) { return true; });
+        QStringList suggested;
+        const auto previousPath = report::setPdfPathQuestion([&](QWidget *, const QString &name) {
+            suggested << name;
+            return path(u"ที่เลือก %1.pdf"_s.arg(suggested.size()));
+        });
+        QStringList written;
+        const auto previousNotice = gui::setNoticePresenter([&written](QWidget *, const QString &message) {
+            written << message;
+        });
+
+        report::PreviewWindow window(u"FormPrintAuspice"_s);
+        QVERIFY(window.showPage(samplePage()));
+        window.findChild<QAction *>(u"actionPrint"_s)->trigger();
+        QCOMPARE(suggested, QStringList{u"Auspice.pdf"_s});
+        QVERIFY(QFileInfo(path(u"ที่เลือก 1.pdf"_s)).size() > 1000);
+        QCOMPARE(written.size(), 1);
+        window.close();
+
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        QVERIFY(report::setUpPrinter(nullptr, printer, u"PrinterSetupDialogAuspice"_s));
+        QCOMPARE(printer.outputFormat(), QPrinter::PdfFormat);
+        QCOMPARE(printer.outputFileName(), path(u"ที่เลือก 2.pdf"_s));
+        QVERIFY(!QFileInfo::exists(path(u"ที่เลือก 2.pdf"_s)));
+        QCOMPARE(printChecked(samplePage(), printer), std::nullopt);
+        QVERIFY(QFileInfo(path(u"ที่เลือก 2.pdf"_s)).size() > 1000);
+
+        gui::setNoticePresenter(previousNotice);
+        report::setPdfPathQuestion(previousPath);
+        gui::setQuestionPresenter(previousQuestion);
+    }
+
     // The set-up confirms with OK and prints nothing.
     void setUpPrinterConfirmsWithOk()
     {
+        if (noPrintDialogHere())
+            QSKIP("no printer: the set-up offers a PDF file (withoutAPrinterAPdfIsOffered)");
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path(u"chosen.pdf"_s));
@@ -543,7 +660,7 @@ private slots:
     void previewWindowFitsTheScreen()
     {
         report::PreviewWindow window(u"FormPrintAuspiceCoin"_s);
-        QCOMPARE(window.showPage(samplePage()), std::nullopt);
+        QVERIFY(window.showPage(samplePage()));
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTest::qWait(10);
         const QRect area = window.screen()->availableGeometry();
@@ -554,7 +671,7 @@ private slots:
         QCOMPARE(window.suggestedPdfName(), u"AuspiceCoin.pdf"_s);
 
         for (const QKeySequence &key : {QKeySequence(Qt::Key_Escape), QKeySequence(u"Ctrl+W"_s)}) {
-            QCOMPARE(window.showPage(samplePage()), std::nullopt);
+            QVERIFY(window.showPage(samplePage()));
             QVERIFY(QTest::qWaitForWindowActive(&window));
             QTest::keySequence(&window, key);
             QVERIFY2(!window.isVisible(), qPrintable(key.toString()));
@@ -577,7 +694,7 @@ private slots:
             QCOMPARE(dialog->defaultSuffix(), u"pdf"_s);
             dialog->reject();
         });
-        QCOMPARE(window.showPage(samplePage()), std::nullopt);
+        QVERIFY(window.showPage(samplePage()));
         window.findChild<QAction *>(u"actionSavePdf"_s)->trigger();
         const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         QCOMPARE(folder, QFileInfo(documents).isDir() ? QDir(documents).absolutePath() : QDir::homePath());
@@ -596,7 +713,7 @@ private slots:
 
         Page page = samplePage();
         page.setLandscape(true);
-        QCOMPARE(window.showPage(page), std::nullopt);
+        QVERIFY(window.showPage(page));
         QVERIFY(window.isVisible());
 
         // The window keeps its own copy of the page.
@@ -613,7 +730,7 @@ private slots:
         // A later page replaces the earlier one.
         Page second;
         second.addText(u"only"_s, QPointF(0, 0), u"ทอ"_s, 12);
-        QCOMPARE(window.showPage(second), std::nullopt);
+        QVERIFY(window.showPage(second));
         QCOMPARE(window.page()->items().size(), std::size_t(1));
         QCOMPARE(preview->orientation(), QPageLayout::Portrait);
     }

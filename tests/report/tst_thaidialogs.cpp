@@ -401,13 +401,21 @@ private slots:
         else if (kind == u"setup"_s)
             open = [&printer] { report::setUpPrinter(nullptr, printer, u"PrinterSetupDialog"_s); };
         else {
-            QCOMPARE(preview.showPage(samplePage()), std::nullopt);
+            QVERIFY(preview.showPage(samplePage()));
             const QString action = kind == u"savePdf"_s ? u"actionSavePdf"_s : u"actionPrint"_s;
             open = [&preview, action] { preview.findChild<QAction *>(action)->trigger(); };
         }
 
         QStringList stray;
         withModal(open, [&](QWidget *dialog) {
+            if (auto *box = qobject_cast<QMessageBox *>(dialog); box && (kind == u"setup"_s || kind == u"print"_s)) {
+                // No printer for the system's dialog (Windows without one):
+                // the question in Thai, with the program's English gloss in
+                // parentheses, which is no stray text.
+                QVERIFY2(box->text().startsWith(u"ไม่พบเครื่องพิมพ์ในเครื่องนี้ (No printer is installed)"_s),
+                         qPrintable(box->text()));
+                box->setText(box->text().remove(u" (No printer is installed)"_s));
+            }
             if (auto *print = qobject_cast<QPrintDialog *>(dialog)) {
                 // The options pane, and the properties of the printer.
                 for (auto *button : print->findChildren<QPushButton *>()) {
@@ -433,7 +441,7 @@ private slots:
     void previewWindowSpeaksThai()
     {
         report::PreviewWindow preview(u"FormPrintAuspiceCoin"_s);
-        QCOMPARE(preview.showPage(samplePage()), std::nullopt);
+        QVERIFY(preview.showPage(samplePage()));
         const QStringList stray = strayTexts(&preview);
         preview.close();
         expectNone(stray, u"in Latin letters"_s);

@@ -60,7 +60,7 @@ public:
 
     void writeIndex(const QStringList &lines) const
     {
-        platform::writeTextLines(programFile(QStringLiteral("HOROSCOPE.INI")), lines);
+        QVERIFY(platform::writeTextLines(programFile(QStringLiteral("HOROSCOPE.INI")), lines));
     }
 
     static QRgb colourOf(const QString &name)

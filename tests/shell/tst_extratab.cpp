@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "ProgramFolderFixture.h"
+#include "gui/HandlerGuard.h"
 #include "report/Printing.h"
 #include "shell/DocumentViewer.h"
 #include "shell/ExtraTab.h"
@@ -13,7 +14,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QDir>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -193,6 +196,26 @@ private slots:
         ProgramFolderFixture fx;
         shell::MainWindow w;
         w.show();
+        QPrinter probe(QPrinter::HighResolution);
+        probe.setOutputFormat(QPrinter::PdfFormat);
+        if (!report::readyForPrintDialog(probe)) {
+            // No printer for the system's dialog (Windows without one): the
+            // set-up says so and, agreed, points the program's printer at
+            // the PDF file chosen.
+            const QString chosen = QDir(QDir::tempPath()).filePath(u"ทดสอบ Setup.pdf"_s);
+            QString asked;
+            const auto previousQuestion = gui::setQuestionPresenter([&asked](QWidget *, const QString &message) {
+                asked = message;
+                return true;
+            });
+            const auto previousPath = report::setPdfPathQuestion([&chosen](QWidget *, const QString &) { return chosen; });
+            QTest::mouseClick(w.coinTab()->printerDialogButton(), Qt::LeftButton);
+            report::setPdfPathQuestion(previousPath);
+            gui::setQuestionPresenter(previousQuestion);
+            QVERIFY2(asked.startsWith(u"ไม่พบเครื่องพิมพ์ในเครื่องนี้"_s), qPrintable(asked));
+            QCOMPARE(report::applicationPrinter().outputFileName(), chosen);
+            return;
+        }
         QPrinter *seen = nullptr;
         QTimer::singleShot(0, this, [&] {
             auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
