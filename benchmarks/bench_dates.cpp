@@ -42,7 +42,7 @@ struct Fixture
         reader = std::make_unique<dates::DayReader>(index);
         lists.day = lists.month = lists.year = lists.hour = dates::BranchSet{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
         // Warm: the files are loaded by the first listing.
-        if (!reader->listDays(lists, kFrom, kTo).ok())
+        if (!reader->listDays(lists, kFrom, kTo))
             qFatal("the dates cannot be listed");
         file.MemoHoroscopeINI = index.MemoHoroscopeINI;
         file.LoadCalendarFile(index.FindCalendarFileForYear(kFrom.year() + 543), {});
@@ -62,8 +62,8 @@ void BM_ListTenYears(benchmark::State &state)
 {
     Fixture &f = fixture();
     for (auto _ : state) {
-        const auto result = f.reader->listDays(f.lists, kFrom, kTo);
-        benchmark::DoNotOptimize(result.days.constData());
+        const auto listed = f.reader->listDays(f.lists, kFrom, kTo);
+        benchmark::DoNotOptimize(listed->constData());
     }
     state.counters["days"] = double(kFrom.daysTo(kTo) + 1);
 }

@@ -43,22 +43,22 @@ QString listingFailure(calendar::CalendarData &store, const DateRange &range, co
 
 std::optional<Refusal> checkRange(const dates::DayReader &reader, const DateRange &range)
 {
-    const auto span = reader.span();
-    if (span && range.from >= span->first && range.to <= span->last)
+    if (reader.covers(range.from, range.to))
         return std::nullopt;
+    const auto span = reader.span();
     const QString covered = span ? u"%1 … %2"_s.arg(isoDate(span->first), isoDate(span->last)) : u"no years"_s;
     return Refusal{u"--dates"_s, u"%1:%2 lies outside the calendar data (%3); %4"_s.arg(
                                      isoDate(range.from), isoDate(range.to), covered, reader.outsideMessage())};
 }
 
-std::variant<QList<dates::ListedDay>, QString> listDays(dates::DayReader &reader,
+platform::Result<QList<dates::ListedDay>> listDays(dates::DayReader &reader,
                                                         calendar::CalendarData &calendarData,
                                                         const dates::BranchLists &lists, const DateRange &range)
 {
-    dates::DayReader::Result listed = reader.listDays(lists, range.from, range.to);
-    if (!listed.ok())
-        return listingFailure(calendarData, range, listed.error);
-    return std::move(listed.days);
+    auto listed = reader.listDays(lists, range.from, range.to);
+    if (!listed)
+        return platform::Result<QList<dates::ListedDay>>::failure(listingFailure(calendarData, range, listed.error()));
+    return listed;
 }
 
 QJsonArray datesJson(const QList<dates::ListedDay> &days)

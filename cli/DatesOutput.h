@@ -16,7 +16,6 @@
 
 #include <QJsonArray>
 
-#include <variant>
 
 namespace cli {
 
@@ -26,7 +25,7 @@ std::optional<Refusal> checkRange(const dates::DayReader &reader, const DateRang
 
 // The listed days of the range, or the message of the calendar data that
 // failed, in Thai and English.
-std::variant<QList<dates::ListedDay>, QString> listDays(dates::DayReader &reader,
+platform::Result<QList<dates::ListedDay>> listDays(dates::DayReader &reader,
                                                         calendar::CalendarData &calendarData,
                                                         const dates::BranchLists &lists, const DateRange &range);
 

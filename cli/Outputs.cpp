@@ -52,9 +52,9 @@ int putOut(const CommandContext &c, const Reckoned &result, dates::DayReader *da
     QList<dates::IcsEvent> events = result.events;
     if (plan.dates && result.lists) {
         auto found = listDays(*days, c.calendar, *result.lists, *plan.dates);
-        if (const QString *failure = std::get_if<QString>(&found))
-            return fail(c.err, *failure);
-        const auto &listedDays = std::get<QList<dates::ListedDay>>(found);
+        if (!found)
+            return fail(c.err, found.error());
+        const QList<dates::ListedDay> &listedDays = *found;
         listed = datesJson(listedDays);
         events = dates::dayEvents(*result.lists, listedDays);
     }

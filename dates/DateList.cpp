@@ -170,17 +170,21 @@ bool DayReader::seek(Cursor &cursor, const QDate &date, QString &error)
     return true;
 }
 
-DayReader::Result DayReader::listDays(const BranchLists &lists, const QDate &from, const QDate &to)
+bool DayReader::covers(const QDate &from, const QDate &to) const
 {
-    Result result;
     const auto s = span();
-    if (!from.isValid() || !to.isValid() || !s || from < s->first || to > s->last || from > to) {
-        result.error = outsideMessage();
-        result.outsideData = true;
-        return result;
-    }
+    return from.isValid() && to.isValid() && s && from >= s->first && to <= s->last && from <= to;
+}
+
+platform::Result<QList<ListedDay>> DayReader::listDays(const BranchLists &lists, const QDate &from, const QDate &to)
+{
+    using Listed = platform::Result<QList<ListedDay>>;
+    if (!covers(from, to))
+        return Listed::failure(outsideMessage());
     const QStringList hours = hourSlots(lists.hour);
-    result.days.reserve(from.daysTo(to) + 1);
+    QList<ListedDay> days;
+    days.reserve(from.daysTo(to) + 1);
+    QString error;
     Cursor cursor;
     for (QDate date = from; date <= to; date = date.addDays(1)) {
         // The day after the last one read is mostly the next line of the
@@ -190,19 +194,14 @@ DayReader::Result DayReader::listDays(const BranchLists &lists, const QDate &fro
                                  .isDay(date.year() + 543, date.month(), date.day());
         if (next)
             ++cursor.line;
-        else if (!seek(cursor, date, result.error)) {
-            result.days.clear();
-            return result;
-        }
+        else if (!seek(cursor, date, error))
+            return Listed::failure(error);
         const auto &codes = cursor.lines->dayCodes(cursor.line);
         const int yearBranch = codes.yearBranch;
         const int monthBranch = codes.monthBranch;
-        if (codes.branch < 1 || yearBranch < 1 || monthBranch < 1) {
-            result.error = u"แฟ้มปฏิทิน \"%1\" บรรทัดที่ %2: ราศีของวัน เดือน หรือปีไม่ถูกต้อง"_s.arg(cursor.name).arg(
-                cursor.line + 1);
-            result.days.clear();
-            return result;
-        }
+        if (codes.branch < 1 || yearBranch < 1 || monthBranch < 1)
+            return Listed::failure(u"แฟ้มปฏิทิน \"%1\" บรรทัดที่ %2: ราศีของวัน เดือน หรือปีไม่ถูกต้อง"_s.arg(cursor.name).arg(
+                cursor.line + 1));
         if (!lists.day.contains(codes.branch))
             continue;
         ListedDay day;
@@ -214,9 +213,9 @@ DayReader::Result DayReader::listDays(const BranchLists &lists, const QDate &fro
         day.monthUsable = lists.month.contains(monthBranch);
         day.yearUsable = lists.year.contains(yearBranch);
         day.hours = hours;
-        result.days << day;
+        days << day;
     }
-    return result;
+    return days;
 }
 
 std::optional<QDate> DayReader::nextFullyUsable(const BranchLists &lists, const QDate &after, QString *error)
@@ -228,13 +227,13 @@ std::optional<QDate> DayReader::nextFullyUsable(const BranchLists &lists, const 
     // the rest of the data.
     for (QDate from = qMax(after.addDays(1), s->first); from <= s->last;) {
         const QDate to = qMin(from.addYears(1).addDays(-1), s->last);
-        const Result result = listDays(lists, from, to);
-        if (!result.ok()) {
+        const auto listed = listDays(lists, from, to);
+        if (!listed) {
             if (error)
-                *error = result.error;
+                *error = listed.error();
             return std::nullopt;
         }
-        for (const ListedDay &day : result.days) {
+        for (const ListedDay &day : *listed) {
             if (day.fullyUsable())
                 return day.date;
         }

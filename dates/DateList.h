@@ -14,6 +14,8 @@
 // program's CalendarData): the index names the file of each year, and each
 // file is loaded once and kept there for every search and listing.
 
+#include "platform/Result.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -131,18 +133,15 @@ public:
     // (Thai, with Buddhist years).
     QString outsideMessage() const;
 
-    // The listed days from `from` to `to` (both included), in date order.
-    // Returns the error message instead when the range lies outside the
-    // data, a calendar file cannot be loaded or lacks a day, or a day line
-    // is malformed.
-    struct Result
-    {
-        QList<ListedDay> days;
-        QString error;
-        bool outsideData = false;
-        bool ok() const { return error.isEmpty(); }
-    };
-    Result listDays(const BranchLists &lists, const QDate &from, const QDate &to);
+    // True when the calendar data covers every day from `from` to `to`
+    // (a range that does not run backwards).
+    bool covers(const QDate &from, const QDate &to) const;
+
+    // The listed days from `from` to `to` (both included), in date order;
+    // or the message when the range lies outside the data (outsideMessage),
+    // a calendar file cannot be loaded or lacks a day, or a day line is
+    // malformed.
+    platform::Result<QList<ListedDay>> listDays(const BranchLists &lists, const QDate &from, const QDate &to);
 
     // The first fully usable day after `after`, searched to the end of the
     // data: nothing when there is none, or when the data cannot be read

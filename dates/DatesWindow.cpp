@@ -380,13 +380,13 @@ void DatesWindow::setLists(const BranchLists &lists)
     const QStringList hours = hourSlots(lists.hour);
     m_hours->setText(u"ยามที่ใช้ได้: "_s + (hours.isEmpty() ? u"ไม่มี"_s : hours.join(u", "_s)));
     if (m_from.isValid()) {
-        const auto result = m_reader->listDays(m_lists, m_from, m_to);
-        m_days = result.ok() ? result.days : QList<ListedDay>();
+        const auto listed = m_reader->listDays(m_lists, m_from, m_to);
+        m_days = listed ? *listed : QList<ListedDay>();
         m_view->setDays(m_days);
         fillMonth();
         showNoneNotice();
-        if (!result.ok())
-            gui::showError(this, result.error);
+        if (!listed)
+            gui::showError(this, listed.error());
     }
 }
 
@@ -401,17 +401,17 @@ bool DatesWindow::applyChosenRange()
 bool DatesWindow::applyRange(const QDate &from, int months)
 {
     const QDate to = from.addMonths(months).addDays(-1);
-    const auto result = m_reader->listDays(m_lists, from, to);
-    if (!result.ok()) {
+    const auto listed = m_reader->listDays(m_lists, from, to);
+    if (!listed) {
         // The boxes show the range whose days are shown, not the refused one.
         showRangeInForce();
-        gui::showError(this, result.error);
+        gui::showError(this, listed.error());
         return false;
     }
     m_from = from;
     m_to = to;
     m_monthCount = months;
-    m_days = result.days;
+    m_days = *listed;
     showRangeInForce();
     m_view->setDays(m_days);
     m_view->setDateRange(from, to);
@@ -577,10 +577,10 @@ QString DatesWindow::dayNote(const QDate &date)
     // A day not listed: its own pillar, read for any branch.
     BranchLists any = m_lists;
     any.day = BranchSet{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
-    const auto result = m_reader->listDays(any, date, date);
-    if (!result.ok() || result.days.isEmpty())
+    const auto listed = m_reader->listDays(any, date, date);
+    if (!listed || listed->isEmpty())
         return when + u"ไม่อยู่ในรายการ"_s;
-    const ListedDay &day = result.days.first();
+    const ListedDay &day = listed->first();
     return when + u"ไม่อยู่ในรายการ เพราะราศีของวัน %1 ไม่อยู่ในราศีที่ใช้ได้ของวัน"_s.arg(
                       pillarText(day.dayStem, day.dayBranch));
 }

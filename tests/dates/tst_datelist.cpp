@@ -183,9 +183,9 @@ private slots:
         QFETCH(QDate, from);
         QFETCH(QDate, to);
         dates::DayReader reader(m_index);
-        const auto result = reader.listDays(lists, from, to);
-        QVERIFY2(result.ok(), qPrintable(result.error));
-        compareDays(result.days, expectedDays(m_data, lists, from, to));
+        const auto listed = reader.listDays(lists, from, to);
+        QVERIFY2(listed, qPrintable(listed.error()));
+        compareDays(*listed, expectedDays(m_data, lists, from, to));
     }
 
     // The month and year change on the day of the solar term: on 4 February
@@ -196,13 +196,13 @@ private slots:
         BranchLists all;
         all.day = all.month = all.year = all.hour = BranchSet{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
         dates::DayReader reader(m_index);
-        const auto result = reader.listDays(all, QDate(2024, 2, 3), QDate(2024, 2, 4));
-        QVERIFY(result.ok());
-        QCOMPARE(result.days.size(), 2);
-        QCOMPARE(result.days[0].yearBranch, 4);
-        QCOMPARE(result.days[0].monthBranch, 2);
-        QCOMPARE(result.days[1].yearBranch, 5);
-        QCOMPARE(result.days[1].monthBranch, 3);
+        const auto listed = reader.listDays(all, QDate(2024, 2, 3), QDate(2024, 2, 4));
+        QVERIFY(listed);
+        QCOMPARE(listed->size(), 2);
+        QCOMPARE(listed->at(0).yearBranch, 4);
+        QCOMPARE(listed->at(0).monthBranch, 2);
+        QCOMPARE(listed->at(1).yearBranch, 5);
+        QCOMPARE(listed->at(1).monthBranch, 3);
     }
 
     void rangesOutsideTheData_data()
@@ -221,12 +221,11 @@ private slots:
         dates::DayReader reader(m_index);
         BranchLists all;
         all.day = BranchSet{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
-        const auto result = reader.listDays(all, from, to);
-        QVERIFY(!result.ok());
-        QVERIFY(result.outsideData);
-        QVERIFY(result.days.isEmpty());
-        QVERIFY2(result.error.contains(u"1 มกราคม 2467"_s) && result.error.contains(u"31 ธันวาคม 2600"_s),
-                 qPrintable(result.error));
+        QVERIFY(!reader.covers(from, to));
+        const auto listed = reader.listDays(all, from, to);
+        QVERIFY(!listed);
+        QVERIFY2(listed.error().contains(u"1 มกราคม 2467"_s) && listed.error().contains(u"31 ธันวาคม 2600"_s),
+                 qPrintable(listed.error()));
     }
 
     // A calendar file that lacks a day inside the range, or is missing, is
@@ -248,12 +247,12 @@ private slots:
         BranchLists all;
         all.day = BranchSet{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
         const auto whole = reader.listDays(all, QDate(2024, 1, 1), QDate(2024, 1, 2));
-        QVERIFY2(whole.ok(), qPrintable(whole.error));
-        QCOMPARE(whole.days.size(), 2);
+        QVERIFY2(whole, qPrintable(whole.error()));
+        QCOMPARE(whole->size(), 2);
+        QVERIFY(reader.covers(QDate(2024, 1, 1), QDate(2024, 1, 4)));
         const auto gap = reader.listDays(all, QDate(2024, 1, 1), QDate(2024, 1, 4));
-        QVERIFY(!gap.ok());
-        QVERIFY(!gap.outsideData);
-        QVERIFY2(gap.error.contains(u"3 มกราคม 2567"_s), qPrintable(gap.error));
+        QVERIFY(!gap);
+        QVERIFY2(gap.error().contains(u"3 มกราคม 2567"_s), qPrintable(gap.error()));
 
         // A calendar file that the index names and that is nowhere.
         calendar::CalendarData goneIndex;
@@ -261,8 +260,8 @@ private slots:
         goneIndex.MemoHoroscopeINI[1] = u"2567    2567   "_s + dir.filePath(u"Gone.TXT"_s);
         dates::DayReader gone(goneIndex);
         const auto missing = gone.listDays(all, QDate(2024, 1, 1), QDate(2024, 1, 2));
-        QVERIFY(!missing.ok() && !missing.outsideData);
-        QVERIFY2(missing.error.contains(u"Gone.TXT"_s), qPrintable(missing.error));
+        QVERIFY(!missing && gone.covers(QDate(2024, 1, 1), QDate(2024, 1, 2)));
+        QVERIFY2(missing.error().contains(u"Gone.TXT"_s), qPrintable(missing.error()));
     }
 
     // The auspice's usable list stands for all four lists; free slots (their
