@@ -318,7 +318,7 @@ void CoinTab::showState()
         m_slotDates[k - 1]->setText(m_state.*SlotDate(k));
         m_slotTimes[k - 1]->setText(m_state.*SlotTime(k));
     }
-    m_dataEnd->setText(m_state.LabelCoinDataEnd);
+    gui::setFittedText(m_dataEnd, m_state.LabelCoinDataEnd);
     m_calculate->setEnabled(m_state.pairReady);
     m_print->setEnabled(m_state.pairReady && !m_state.searchFailed);
     // The search may have corrected the day; the month box shows its item.

@@ -137,6 +137,22 @@ void setTextColour(QWidget *widget, const QColor &colour)
     widget->setPalette(palette);
 }
 
+void setFittedText(QLabel *label, const QString &text)
+{
+    QFont font = label->parentWidget() ? label->parentWidget()->font() : QApplication::font();
+    const auto fits = [label, &text](const QFont &f) {
+        const QRect needed =
+            QFontMetrics(f).boundingRect(QRect(0, 0, label->width(), 10000), Qt::TextWordWrap, text);
+        return needed.width() <= label->width() && needed.height() <= label->height();
+    };
+    for (qreal size = font.pointSizeF(); size > 6 && !fits(font);) {
+        size = qMax<qreal>(6, size - 0.5);
+        font.setPointSizeF(size);
+    }
+    label->setFont(font);
+    label->setText(text);
+}
+
 void useWindowFont()
 {
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),

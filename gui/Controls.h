@@ -33,6 +33,13 @@ QStringList listItems(const QComboBox *box);
 // Gives a label (or any widget) a text colour of its own.
 void setTextColour(QWidget *widget, const QColor &colour);
 
+// Shows a text in a word-wrapped label of fixed size, in the label's own
+// font when it fits, else in the largest smaller size (down to 6 points)
+// in which it does: where the system cannot break Thai words (Qt on
+// Windows breaks them only at spaces), a note may need a line more than
+// its room has.
+void setFittedText(QLabel *label, const QString &text);
+
 // The program family's window font: "MS Sans Serif" 8 pt, and where it is
 // not installed a Thai-capable sans serif through substitutes.
 void useWindowFont();

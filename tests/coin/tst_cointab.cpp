@@ -9,6 +9,7 @@
 #include "cli/Command.h"
 #include "coin/CoinEnvelope.h"
 #include "coin/CoinTab.h"
+#include "gui/Controls.h"
 #include "gui/HandlerGuard.h"
 #include "report/PreviewWindow.h"
 
@@ -278,6 +279,11 @@ private slots:
         auto *label = f.tab->findChild<QLabel *>(u"LabelCoinDataEnd"_s);
         QVERIFY(label->wordWrap());
         for (const QString &note : notes) {
+            // As the tab shows it: in a smaller size where the system
+            // breaks the Thai words only at spaces, never below 6 points.
+            gui::setFittedText(label, note);
+            QCOMPARE(label->text(), note);
+            QVERIFY(label->font().pointSizeF() >= 6);
             const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 1000),
                                                                    Qt::TextWordWrap, note);
             QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(),
