@@ -101,7 +101,8 @@ void BM_FindCalendarDayNearTheEnd(benchmark::State &state)
 {
     Fixture &f = fixture();
     calendar::CalendarData data;
-    data.LoadCalendarFile(f.path, {});
+    if (!data.LoadCalendarFile(f.path, {}))
+        qFatal("the calendar file cannot be loaded");
     for (auto _ : state)
         benchmark::DoNotOptimize(data.FindCalendarDay(f.lastYear, f.lastMonth, f.lastDay));
     state.counters["lines"] = double(data.listboxcalendar.size());

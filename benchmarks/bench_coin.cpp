@@ -52,6 +52,14 @@ calendar::CalendarData &loadedCalendar()
     return data;
 }
 
+// One search; damaged data ends the benchmark.
+void search(coin::CoinState &s, int stem, int branch, const coin::StartDate &start,
+            const coin::SearchContext &context)
+{
+    if (!coin::RunCoinReckoning(s, stem, branch, start, context))
+        qFatal("the calendar data is damaged");
+}
+
 // Every pair of the cycle from every start date, one search each.
 void BM_WarmSearch(benchmark::State &state)
 {
@@ -61,14 +69,14 @@ void BM_WarmSearch(benchmark::State &state)
     const auto all = pairs();
     {
         coin::CoinState s;
-        coin::RunCoinReckoning(s, 1, 1, starts().at(0), context);
+        search(s, 1, 1, starts().at(0), context);
     }
     qsizetype searches = 0;
     for (auto _ : state) {
         for (const Start &start : starts()) {
             for (const auto &[stem, branch] : all) {
                 coin::CoinState s;
-                coin::RunCoinReckoning(s, stem, branch, start, context);
+                search(s, stem, branch, start, context);
                 benchmark::DoNotOptimize(s.LabelAuspiceCoin6);
             }
             searches += all.size();
@@ -91,7 +99,7 @@ void BM_ReadExaminedLines(benchmark::State &state)
             qsizetype days = 0;
             context.daysExamined = &days;
             coin::CoinState s;
-            coin::RunCoinReckoning(s, stem, branch, start, context);
+            search(s, stem, branch, start, context);
             ranges.append({data.FindCalendarDay(QString::number(start.year), u"%1"_s.arg(start.month, 2, 10, QLatin1Char('0')),
                                                 u"%1"_s.arg(start.day, 2, 10, QLatin1Char('0'))),
                            days});
@@ -102,8 +110,8 @@ void BM_ReadExaminedLines(benchmark::State &state)
         long sum = 0;
         for (const auto &[first, days] : ranges) {
             for (qsizetype i = first; i < first + days; ++i) {
-                const calendar::CalendarDay day = data.ReadCalendarDayAt(i);
-                sum += day.stem + day.branch;
+                const auto day = data.ReadCalendarDayAt(i);
+                sum += day ? day->stem + day->branch : 0;
             }
             read += days;
         }
@@ -123,7 +131,7 @@ void BM_FirstSearchLoadingItsFile(benchmark::State &state)
         coin::SearchContext context;
         context.calendar = &data;
         coin::CoinState s;
-        coin::RunCoinReckoning(s, 1, 1, starts().at(0), context);
+        search(s, 1, 1, starts().at(0), context);
         benchmark::DoNotOptimize(s.LabelAuspiceCoin6);
     }
 }

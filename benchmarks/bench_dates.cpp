@@ -45,7 +45,9 @@ struct Fixture
         if (!reader->listDays(lists, kFrom, kTo))
             qFatal("the dates cannot be listed");
         file.MemoHoroscopeINI = index.MemoHoroscopeINI;
-        file.LoadCalendarFile(index.FindCalendarFileForYear(kFrom.year() + 543), {});
+        const auto name = index.FindCalendarFileForYear(kFrom.year() + 543);
+        if (!name || !file.LoadCalendarFile(*name, {}))
+            qFatal("the calendar file of %d cannot be loaded", kFrom.year());
         firstLine = file.FindCalendarDay(u"2567"_s, u"01"_s, u"01"_s);
         if (firstLine < 0 || firstLine + kFrom.daysTo(kTo) >= file.listboxcalendar.size())
             qFatal("the ten years are not in one calendar file");

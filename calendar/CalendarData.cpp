@@ -90,10 +90,10 @@ QString CalendarData::dataDiskMessage(const QString &name)
 
 namespace {
 
-CalendarDay readDay(const QString &line, const QString &file, qsizetype lineNumber)
+CalendarResult<CalendarDay> readDay(const QString &line, const QString &file, qsizetype lineNumber)
 {
     if (const auto fault = dayFault(line))
-        throw CalendarError(fault->first, file, lineNumber, fault->second);
+        return CalendarResult<CalendarDay>::failure(CalendarError(fault->first, file, lineNumber, fault->second));
     CalendarDay d;
     d.year = columns(line, 1, 4);
     d.month = columns(line, 6, 7);
@@ -105,7 +105,7 @@ CalendarDay readDay(const QString &line, const QString &file, qsizetype lineNumb
 
 } // namespace
 
-CalendarDay ReadCalendarDay(const QString &line)
+CalendarResult<CalendarDay> ReadCalendarDay(const QString &line)
 {
     return readDay(line, QString(), 0);
 }
@@ -171,10 +171,10 @@ void CalendarData::ReadCalendarYearRange(QString &firstYear, QString &lastYear) 
     lastYear = columns(MemoHoroscopeINI[last], 9, 12);
 }
 
-QStringList CalendarData::YearListItems() const
+CalendarResult<QStringList> CalendarData::YearListItems() const
 {
-    if (const auto damaged = CheckCalendarIndex())
-        throw *damaged;
+    if (const auto sound = IndexSound(); !sound)
+        return CalendarResult<QStringList>::failureOf(sound);
     const std::vector<IndexEntry> &entries = indexEntries();
     QStringList years;
     for (int y = entries.front().first + 1; y <= entries.back().last - 1; ++y)
@@ -215,37 +215,40 @@ const std::vector<CalendarData::IndexEntry> &CalendarData::indexEntries() const
     return m_entries;
 }
 
-std::optional<CalendarError> CalendarData::CheckCalendarIndex() const
+CalendarResult<void> CalendarData::IndexSound() const
 {
+    using Sound = CalendarResult<void>;
     if (m_indexError)
-        return m_indexError;
+        return Sound::failure(*m_indexError);
     const std::vector<IndexEntry> &entries = indexEntries();
     for (const IndexEntry &entry : entries) {
         if (entry.error)
-            return entry.error;
+            return Sound::failure(*entry.error);
     }
     // The lists offer the years between the first and the last.
     if (entries.empty() || entries.back().last - entries.front().first < 2)
-        return CalendarError(CalendarFault::IndexListsNoYears, indexFileName(), 0);
-    return std::nullopt;
+        return Sound::failure(CalendarError(CalendarFault::IndexListsNoYears, indexFileName(), 0));
+    return Sound();
 }
 
-QString CalendarData::FindCalendarFileForYear(int year) const
+CalendarResult<QString> CalendarData::FindCalendarFileForYear(int year) const
 {
+    using Found = CalendarResult<QString>;
     if (m_indexError)
-        throw *m_indexError;
+        return Found::failure(*m_indexError);
     QString name;
     for (const IndexEntry &entry : indexEntries()) {
         if (entry.error)
-            throw *entry.error;
+            return Found::failure(*entry.error);
         if (entry.first <= year && year <= entry.last)
             name = entry.name;
     }
     return name;
 }
 
-QString CalendarData::LoadCalendarFile(const QString &name, const LoadInteraction &ui)
+CalendarResult<QString> CalendarData::LoadCalendarFile(const QString &name, const LoadInteraction &ui)
 {
+    using Loaded = CalendarResult<QString>;
     // The file in memory is not looked for on the disk again: the program's
     // folders do not change while it runs.
     if (!m_loadedName.isEmpty() && name == m_loadedName && m_loadedPath == LabelCurrentDataCalendar)
@@ -279,13 +282,13 @@ QString CalendarData::LoadCalendarFile(const QString &name, const LoadInteractio
         // loaded before.
         const auto &why = std::get<platform::ReadFailure>(read);
         if (why.kind == platform::ReadFailure::Kind::NotAFile || why.kind == platform::ReadFailure::Kind::TooLarge)
-            throw CalendarError(CalendarFault::FileUnreadable, QDir::toNativeSeparators(path), why);
+            return Loaded::failure(CalendarError(CalendarFault::FileUnreadable, QDir::toNativeSeparators(path), why));
         return QString();
     }
     ++m_filesRead;
     CalendarLines lines = CalendarLines::fromBytes(std::move(*bytes));
-    if (auto damaged = checkYearsHeld(name, path, lines))
-        throw *damaged;
+    if (const auto held = checkYearsHeld(name, path, lines); !held)
+        return Loaded::failureOf(held);
     m_kept[path] = lines;
     listboxcalendar = std::move(lines);
     LabelCurrentDataCalendar = path;
@@ -311,9 +314,10 @@ bool holdsDate(QByteArrayView line)
 
 } // namespace
 
-std::optional<CalendarError> CalendarData::checkYearsHeld(const QString &name, const QString &path,
-                                                          const CalendarLines &lines) const
+CalendarResult<void> CalendarData::checkYearsHeld(const QString &name, const QString &path,
+                                                  const CalendarLines &lines) const
 {
+    using Held = CalendarResult<void>;
     // The years of every sound entry that names the file.
     int first = 0;
     int last = 0;
@@ -324,7 +328,7 @@ std::optional<CalendarError> CalendarData::checkYearsHeld(const QString &name, c
         last = qMax(last, entry.last);
     }
     if (first == 0)
-        return std::nullopt;
+        return Held();
     const QByteArray firstKey = CalendarLines::dayKey(first, 1, 1);
     const QByteArray lastKey = CalendarLines::dayKey(last, 12, 31);
     const QString file = fileNameOf(QDir::fromNativeSeparators(path));
@@ -334,33 +338,23 @@ std::optional<CalendarError> CalendarData::checkYearsHeld(const QString &name, c
     while (firstDay < lines.size() && !holdsDate(lines.bytesAt(firstDay)))
         ++firstDay;
     if (firstDay == lines.size())
-        return CalendarError(CalendarFault::FileEndsEarly, file, 0, QString(), QString::fromLatin1(lastKey));
+        return Held::failure(CalendarError(CalendarFault::FileEndsEarly, file, 0, QString(), QString::fromLatin1(lastKey)));
     if (lines.leftBytes(firstDay, 10) != QByteArrayView(firstKey))
-        return CalendarError(CalendarFault::FileStartsLate, file, firstDay + 1, columns(firstDay),
-                             QString::fromLatin1(firstKey));
+        return Held::failure(CalendarError(CalendarFault::FileStartsLate, file, firstDay + 1, columns(firstDay),
+                                           QString::fromLatin1(firstKey)));
     qsizetype lastDay = lines.size() - 1;
     while (!holdsDate(lines.bytesAt(lastDay)))
         --lastDay;
     if (lines.leftBytes(lastDay, 10) != QByteArrayView(lastKey))
-        return CalendarError(CalendarFault::FileEndsEarly, file, lastDay + 1, columns(lastDay),
-                             QString::fromLatin1(lastKey));
-    return std::nullopt;
+        return Held::failure(CalendarError(CalendarFault::FileEndsEarly, file, lastDay + 1, columns(lastDay),
+                                           QString::fromLatin1(lastKey)));
+    return Held();
 }
 
-CalendarDay CalendarData::ReadCalendarDayAt(qsizetype index) const
+CalendarResult<CalendarDay> CalendarData::ReadCalendarDayAt(qsizetype index) const
 {
     return readDay(index >= 0 && index < listboxcalendar.size() ? listboxcalendar.leftText(index, 25) : QString(),
                    fileNameOf(QDir::fromNativeSeparators(LabelCurrentDataCalendar)), index + 1);
-}
-
-std::optional<CalendarError> CalendarData::CheckCalendarDayAt(qsizetype index) const
-{
-    try {
-        ReadCalendarDayAt(index);
-    } catch (const CalendarError &e) {
-        return e;
-    }
-    return std::nullopt;
 }
 
 qsizetype CalendarData::FindCalendarDay(const QDate &date) const

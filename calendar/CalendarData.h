@@ -21,7 +21,8 @@
 //   - blank lines in the section are no entries.
 //
 // Damaged data is a CalendarError that names the file and the line and says
-// what is wrong: an entry line whose years are not four digits in columns
+// what is wrong; every reader that can meet it gives a CalendarResult, the
+// value or that error: an entry line whose years are not four digits in columns
 // 1–4 and 9–12 (cut short, or "2467    25"), or that names no file; a day
 // line cut short before column 25, or whose stem is not two digits 01–10 or
 // whose branch is not two digits 01–12 ("9999", " 1 1", "+1+1").
@@ -36,6 +37,8 @@
 
 #include "CalendarError.h"
 #include "CalendarLines.h"
+
+#include "platform/Result.h"
 
 #include <QString>
 #include <QStringList>
@@ -68,8 +71,12 @@ struct CalendarDay
     int branch = 0;
 };
 
-// Reads a day line; a damaged one throws a CalendarError (no file named).
-CalendarDay ReadCalendarDay(const QString &line);
+// A calendar reader's value, or the damage that stopped it.
+template<typename T>
+using CalendarResult = platform::Result<T, CalendarError>;
+
+// Reads a day line; a damaged one is a CalendarError (no file named).
+CalendarResult<CalendarDay> ReadCalendarDay(const QString &line);
 
 class CalendarData
 {
@@ -86,8 +93,7 @@ public:
     // Looks for "HOROSCOPE.INI" in the current directory, then the system
     // folder, and keeps its lines. False when it is found nowhere
     // (indexNotFound() says where it was looked for). An index found but
-    // not readable as a file keeps no lines, and CheckCalendarIndex names
-    // it.
+    // not readable as a file keeps no lines, and IndexSound names it.
     bool ReadCalendarIndex();
 
     // The index is in none of the folders it is looked for in: the error
@@ -97,36 +103,34 @@ public:
     // The first and last year of the calendar data, as texts.
     void ReadCalendarYearRange(QString &firstYear, QString &lastYear) const;
 
-    // Nothing when the index read is sound: every entry line readable and
-    // at least one year for the lists. Else the first damaged line of the
-    // section, or that the index lists no years.
-    std::optional<CalendarError> CheckCalendarIndex() const;
+    // A success when the index read is sound: every entry line readable
+    // and at least one year for the lists. Else the first damaged line of
+    // the section, or that the index lists no years.
+    CalendarResult<void> IndexSound() const;
 
     // The years that the year lists of the tabs offer: from the year after
     // the first to the year before the last of the calendar data, never
-    // empty. A damaged index throws CheckCalendarIndex's error.
-    QStringList YearListItems() const;
+    // empty. A damaged index gives IndexSound's error.
+    CalendarResult<QStringList> YearListItems() const;
 
     // The name of the calendar file that covers the year (the last matching
-    // entry wins), or the empty text. A damaged entry line throws its
+    // entry wins), or the empty text. A damaged entry line gives its
     // CalendarError.
-    QString FindCalendarFileForYear(int year) const;
+    CalendarResult<QString> FindCalendarFileForYear(int year) const;
 
     // Finds and loads a calendar file (the name as given, the current
     // directory, the system folder), asking for the data disk while it is
     // missing. Returns the path loaded, or the empty text when the user gave
     // up (the lines kept from before stay). The same path is not read twice.
     // A file that is not a regular file, is too large, or does not hold
-    // every day of the years the index gives it throws its CalendarError
+    // every day of the years the index gives it gives its CalendarError
     // (the lines kept from before stay).
-    QString LoadCalendarFile(const QString &name, const LoadInteraction &ui);
+    CalendarResult<QString> LoadCalendarFile(const QString &name, const LoadInteraction &ui);
 
     // The day line at that index of the loaded file; a damaged line (a line
-    // past the end reads as an empty one) throws a CalendarError naming the
+    // past the end reads as an empty one) gives a CalendarError naming the
     // file and the line.
-    CalendarDay ReadCalendarDayAt(qsizetype index) const;
-    // The same check as a value: nothing when the line reads.
-    std::optional<CalendarError> CheckCalendarDayAt(qsizetype index) const;
+    CalendarResult<CalendarDay> ReadCalendarDayAt(qsizetype index) const;
 
     // Index of the day's line in listboxcalendar, or -1. Year is four
     // digits, month and day two digits each.
@@ -151,11 +155,11 @@ private:
     };
     const std::vector<IndexEntry> &indexEntries() const;
 
-    // Nothing when the lines of the calendar file `name` begin on 1 January
-    // of the first year the index gives the file and end on 31 December of
-    // its last; else the error naming the day found. A name the index does
-    // not list is not checked.
-    std::optional<CalendarError> checkYearsHeld(const QString &name, const QString &path,
+    // A success when the lines of the calendar file `name` begin on 1
+    // January of the first year the index gives the file and end on 31
+    // December of its last; else the error naming the day found. A name the
+    // index does not list is not checked.
+    CalendarResult<void> checkYearsHeld(const QString &name, const QString &path,
                                                 const CalendarLines &lines) const;
 
     int m_filesRead = 0;

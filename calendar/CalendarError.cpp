@@ -199,28 +199,23 @@ Texts describe(CalendarFault fault, const QString &file, qsizetype line, const Q
 } // namespace
 
 CalendarError::CalendarError(CalendarFault fault, QString file, qsizetype line, QString found, QString expected)
-    : common::Error(describe(fault, file, line, found, expected, {}).thai)
-    , m_fault(fault)
+    : m_fault(fault)
     , m_file(std::move(file))
     , m_line(line)
+    , m_thai(describe(fault, m_file, line, found, expected, {}).thai)
     , m_found(std::move(found))
     , m_expected(std::move(expected))
 {
 }
 
 CalendarError::CalendarError(CalendarFault fault, QString file, const platform::ReadFailure &why)
-    : common::Error(describe(fault, file, 0, QString(), QString(), {why.thai(), why.english()}).thai)
-    , m_fault(fault)
+    : m_fault(fault)
     , m_file(std::move(file))
     , m_line(0)
+    , m_thai(describe(fault, m_file, 0, QString(), QString(), {why.thai(), why.english()}).thai)
     , m_whyThai(why.thai())
     , m_whyEnglish(why.english())
 {
-}
-
-QString CalendarError::thai() const
-{
-    return message();
 }
 
 QString CalendarError::english() const

@@ -3,11 +3,10 @@
 //
 // The error says which file and which line is damaged, what is wrong with
 // it and what such a line must hold, in Thai for the program's box and in
-// English beside it for the command line. It is a common::Error, so a
-// handler that reads the calendar and meets it stops with its Thai text in
-// the error box.
+// English beside it for the command line. It is a value: the calendar's
+// readers give it back as their CalendarResult's failure, and the caller
+// decides where it is said.
 
-#include "common/Error.h"
 #include "platform/CodePageText.h"
 
 #include <QString>
@@ -50,7 +49,7 @@ enum class CalendarFault {
     FileEndsEarly,
 };
 
-class CalendarError : public common::Error
+class CalendarError
 {
 public:
     // file: the file's name as shown; line: counted from 1 (0: the file as
@@ -64,8 +63,8 @@ public:
     const QString &file() const { return m_file; }
     qsizetype line() const { return m_line; }
 
-    // The Thai text; message() is this text.
-    QString thai() const;
+    // The Thai text, for the program's boxes.
+    const QString &thai() const { return m_thai; }
     QString english() const;
     // For the command line: the Thai text with the English one after it.
     QString bothLanguages() const;
@@ -74,6 +73,7 @@ private:
     CalendarFault m_fault;
     QString m_file;
     qsizetype m_line;
+    QString m_thai;
     QString m_found;
     QString m_expected;
     QString m_whyThai;

@@ -127,7 +127,10 @@ int runCoin(const QStringList &args, const Environment &env, QTextStream &out, Q
         context.today = c.call.today;
         context.showMessage = [&c](const QString &message) { c.err << u"zuvuruv-cli: "_s << message << Qt::endl; };
         coin::CoinState state;
-        const coin::CoinRun run = coin::RunCoinReckoning(state, stem, branch, start, context);
+        const auto reckoned = coin::RunCoinReckoning(state, stem, branch, start, context);
+        if (!reckoned)
+            return fail(c.err, reckoned.error());
+        const coin::CoinRun &run = *reckoned;
         // Without its calendar file the search found nothing: no envelope.
         if (run.end == coin::SearchEnd::NoDataFile) {
             return fail(c.err, run.fileName.isEmpty()

@@ -1,6 +1,7 @@
 #include "Command.h"
 
 #include "calendar/CalendarData.h"
+#include "common/Error.h"
 #include "zodiac/ZodiacVocabulary.h"
 
 #include "platform/SafeFile.h"
@@ -229,9 +230,12 @@ int fail(QTextStream &err, const QString &message)
 
 int fail(QTextStream &err, const common::Error &error)
 {
-    if (const auto *damaged = dynamic_cast<const calendar::CalendarError *>(&error))
-        return fail(err, damaged->bothLanguages());
     return fail(err, error.message());
+}
+
+int fail(QTextStream &err, const calendar::CalendarError &damaged)
+{
+    return fail(err, damaged.bothLanguages());
 }
 
 std::optional<int> beginCommand(const QStringList &args, const Environment &env, const QString &usage,
@@ -262,9 +266,10 @@ std::optional<int> readYearList(const ProgramFolderScope &folder, const Environm
                              cutValue(QDir::toNativeSeparators(env.programFolder))));
     if (!calendarData.ReadCalendarIndex())
         return fail(err, calendar::CalendarData::indexNotFound());
-    if (const auto damaged = calendarData.CheckCalendarIndex())
-        return fail(err, *damaged);
-    years = calendarData.YearListItems();
+    const auto listed = calendarData.YearListItems();
+    if (!listed)
+        return fail(err, listed.error());
+    years = *listed;
     return std::nullopt;
 }
 

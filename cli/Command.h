@@ -20,7 +20,7 @@
 class QIODevice;
 class QTextStream;
 
-namespace calendar { class CalendarData; }
+namespace calendar { class CalendarData; class CalendarError; }
 namespace common { class Error; }
 
 namespace cli {
@@ -196,7 +196,9 @@ QString cannotWriteMessage(const OutputFile &file, const QString &cause);
 
 // A failure of the data or the output: the message on the error stream.
 int fail(QTextStream &err, const QString &message);
-// An error's message; damaged calendar data in Thai and English.
+// An error's message.
 int fail(QTextStream &err, const common::Error &error);
+// Damaged calendar data, in Thai and English.
+int fail(QTextStream &err, const calendar::CalendarError &damaged);
 
 } // namespace cli

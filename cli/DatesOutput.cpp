@@ -19,22 +19,24 @@ QString isoDate(const QDate &date)
 // columns in both languages. Read only when a listing failed.
 QString listingFailure(calendar::CalendarData &store, const DateRange &range, const QString &thai)
 {
-    try {
-        for (QDate date = range.from; date <= range.to; date = date.addDays(1)) {
-            const int year = date.year() + 543;
-            const QString name = store.FindCalendarFileForYear(year);
-            if (name.isEmpty())
-                return thai + u" (no calendar file of the index HOROSCOPE.INI covers the year %1)"_s.arg(year);
-            if (store.LoadCalendarFile(name, {}).isEmpty())
-                return thai; // names the file in both languages
-            const qsizetype line = store.FindCalendarDay(date);
-            if (line < 0)
-                return thai + u" (the calendar file %1 has no line for %2)"_s.arg(name, isoDate(date));
-            if (const auto damaged = store.CheckCalendarDayAt(line))
-                return damaged->bothLanguages();
-        }
-    } catch (const calendar::CalendarError &damaged) {
-        return damaged.bothLanguages();
+    for (QDate date = range.from; date <= range.to; date = date.addDays(1)) {
+        const int year = date.year() + 543;
+        const auto found = store.FindCalendarFileForYear(year);
+        if (!found)
+            return found.error().bothLanguages();
+        const QString &name = *found;
+        if (name.isEmpty())
+            return thai + u" (no calendar file of the index HOROSCOPE.INI covers the year %1)"_s.arg(year);
+        const auto loaded = store.LoadCalendarFile(name, {});
+        if (!loaded)
+            return loaded.error().bothLanguages();
+        if (loaded->isEmpty())
+            return thai; // names the file in both languages
+        const qsizetype line = store.FindCalendarDay(date);
+        if (line < 0)
+            return thai + u" (the calendar file %1 has no line for %2)"_s.arg(name, isoDate(date));
+        if (const auto day = store.ReadCalendarDayAt(line); !day)
+            return day.error().bothLanguages();
     }
     return thai + u" (the calendar data from %1 to %2 is damaged)"_s.arg(isoDate(range.from), isoDate(range.to));
 }

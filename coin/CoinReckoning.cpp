@@ -37,17 +37,20 @@ struct LineDate
 
 // The date of a day line: from the calendar's day index when its columns
 // are a date, else through the calendar's column reader; a column that is
-// no number then reads as 0, which makes no date.
+// no number (or a line that does not read) then reads as 0, which makes no
+// date.
 LineDate lineDate(const calendar::CalendarData &calendar, qsizetype i)
 {
     const calendar::CalendarLines::DayCodes &codes = calendar.listboxcalendar.dayCodes(i);
     if (codes.year >= 0)
         return LineDate{codes.year, codes.month, codes.day};
-    const calendar::CalendarDay day = calendar.ReadCalendarDayAt(i);
+    const auto day = calendar.ReadCalendarDayAt(i);
     LineDate date;
-    zodiac::TryStrToInt(day.year, &date.year);
-    zodiac::TryStrToInt(day.month, &date.month);
-    zodiac::TryStrToInt(day.day, &date.day);
+    if (day) {
+        zodiac::TryStrToInt(day->year, &date.year);
+        zodiac::TryStrToInt(day->month, &date.month);
+        zodiac::TryStrToInt(day->day, &date.day);
+    }
     return date;
 }
 
@@ -147,15 +150,22 @@ public:
     // is made of.
     const std::array<LineDate, 6> &lineDates() const { return m_lineDates; }
 
-    SearchEnd from(QDate day)
+    calendar::CalendarResult<SearchEnd> from(QDate day)
     {
+        using Ended = calendar::CalendarResult<SearchEnd>;
         QString previousPath;
         for (bool firstFile = true;; firstFile = false) {
             const int year = day.year() + 543;
-            const QString name = m_calendar.FindCalendarFileForYear(year);
+            const auto found = m_calendar.FindCalendarFileForYear(year);
+            if (!found)
+                return Ended::failureOf(found);
+            const QString &name = *found;
             if (name.isEmpty())
                 return firstFile ? noFile(name) : SearchEnd::DataEnded;
-            const QString path = m_calendar.LoadCalendarFile(name, m_context.ui);
+            const auto loaded = m_calendar.LoadCalendarFile(name, m_context.ui);
+            if (!loaded)
+                return Ended::failureOf(loaded);
+            const QString &path = *loaded;
             if (path.isEmpty())
                 return noFile(name);
             // The day is not in the file just used up: the data ends there.
@@ -166,7 +176,10 @@ public:
             if (start < 0)
                 return firstFile ? SearchEnd::StartNotInData : SearchEnd::DataEnded;
 
-            const qsizetype lastLine = examineFrom(start);
+            const auto examined = examineFrom(start);
+            if (!examined)
+                return Ended::failureOf(examined);
+            const qsizetype lastLine = *examined;
             if (m_free == 0)
                 return SearchEnd::SixFound;
             // The loaded lines are used up: on with the day after the last
@@ -181,8 +194,9 @@ public:
 
 private:
     // Examines the day lines from start to the file's end or the sixth
-    // slot; returns the last day line examined, or -1.
-    qsizetype examineFrom(qsizetype start)
+    // slot; gives the last day line examined, or -1, or the damage of the
+    // first line that does not read.
+    calendar::CalendarResult<qsizetype> examineFrom(qsizetype start)
     {
         const calendar::CalendarLines &lines = m_calendar.listboxcalendar;
         qsizetype lastLine = -1;
@@ -197,9 +211,11 @@ private:
             int bd = codes.branch;
             if (sd < 0 || bd < 0) {
                 // Not two plain digits: read exactly, or end with the error.
-                const calendar::CalendarDay day = m_calendar.ReadCalendarDayAt(i);
-                sd = day.stem;
-                bd = day.branch;
+                const auto day = m_calendar.ReadCalendarDayAt(i);
+                if (!day)
+                    return calendar::CalendarResult<qsizetype>::failureOf(day);
+                sd = day->stem;
+                bd = day->branch;
             }
             examineDay(i, sd, bd);
         }
@@ -392,8 +408,8 @@ int DaysInMonth(int month, int buddhistYear)
     return christian % 4 == 0 ? 29 : 28;
 }
 
-CoinRun RunCoinReckoning(CoinState &state, int stem, int branch, const StartDate &start,
-                         const SearchContext &context)
+calendar::CalendarResult<CoinRun> RunCoinReckoning(CoinState &state, int stem, int branch, const StartDate &start,
+                                                   const SearchContext &context)
 {
     CoinRun run;
     run.stem = stem;
@@ -434,16 +450,25 @@ CoinRun RunCoinReckoning(CoinState &state, int stem, int branch, const StartDate
     }
     run.start = QDate(date.year - 543, date.month, date.day);
     Search search(context, run);
-    try {
-        run.end = search.from(run.start);
-    } catch (...) {
-        // No half result: the times found before the damaged line are
-        // dropped, so that nothing of this search can be shown or put out.
-        run.found = {};
+    // No half result: when the search stops on damaged data (or anything
+    // else), the times found before are dropped, so that nothing of this
+    // search can be shown or put out.
+    const auto stopped = [&state] {
         state.LabelCoinDataEnd = SearchFailedMessage();
         state.searchFailed = true;
+    };
+    calendar::CalendarResult<SearchEnd> ended = SearchEnd::NotRun;
+    try {
+        ended = search.from(run.start);
+    } catch (...) {
+        stopped();
         throw;
     }
+    if (!ended) {
+        stopped();
+        return calendar::CalendarResult<CoinRun>::failureOf(ended);
+    }
+    run.end = *ended;
     showFoundTimes(state, run, search.lineDates(), context.today);
     state.LabelCoinDataEnd = SearchEndMessage(run, date);
     return run;

@@ -108,12 +108,12 @@ struct CoinRun
 // pair step, then for a valid pair the birth year, the age and the search.
 // An invalid pair clears the results (the caller beeps). A day past the
 // month's end is said through context.showMessage and corrected to the
-// month's last day. A damaged day line ends it with the calendar layer's
-// error; any error that stops the search is thrown on after the slots are
-// emptied and the state marked (searchFailed): a search that could not
-// finish shows no time at all.
-CoinRun RunCoinReckoning(CoinState &state, int stem, int branch, const StartDate &start,
-                         const SearchContext &context);
+// month's last day. Damaged calendar data ends it with the calendar
+// layer's error as its failure (any other error is thrown on); either way
+// the slots are emptied and the state marked (searchFailed) first: a search
+// that could not finish shows no time at all.
+calendar::CalendarResult<CoinRun> RunCoinReckoning(CoinState &state, int stem, int branch, const StartDate &start,
+                                                   const SearchContext &context);
 
 // Empties the giver's details and sets the slots back to "วันที่" and "เวลา".
 void ClearAuspiceCoinResults(CoinState &state);

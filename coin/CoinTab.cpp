@@ -365,7 +365,15 @@ void CoinTab::runWhenComplete(const StartDate &start)
         return;
     m_outputs->clearResult();
     m_lastRun = CoinRun();
-    const CoinRun run = RunCoinReckoning(m_state, m_stem, m_branch, start, searchContext());
+    const auto reckoned = RunCoinReckoning(m_state, m_stem, m_branch, start, searchContext());
+    if (!reckoned) {
+        // Damaged calendar data: the state says the search stopped; the
+        // box names the file and the line.
+        showState();
+        gui::showError(this, reckoned.error().thai());
+        return;
+    }
+    const CoinRun &run = *reckoned;
     m_lastRun = run;
     // The boxes first show the date as the search took it, so that the
     // result is recorded with the texts it was made from.

@@ -1,7 +1,6 @@
 #include "DateList.h"
 
 #include "calendar/CalendarData.h"
-#include "common/Error.h"
 #include "zodiac/Conversion.h"
 #include "zodiac/ZodiacVocabulary.h"
 
@@ -136,38 +135,27 @@ QString DayReader::outsideMessage() const
     return u"ช่วงวันที่อยู่นอกข้อมูลปฏิทิน ซึ่งมีตั้งแต่ %1 ถึง %2"_s.arg(thaiDate(s->first), thaiDate(s->last));
 }
 
-bool DayReader::seek(Cursor &cursor, const QDate &date, QString &error)
+platform::Result<DayReader::Cursor> DayReader::seek(const QDate &date)
 {
+    using Sought = platform::Result<Cursor>;
     const int buddhistYear = date.year() + 543;
-    QString name;
-    try {
-        name = m_store.FindCalendarFileForYear(buddhistYear);
-    } catch (const common::Error &e) {
-        error = e.message();
-        return false;
-    }
-    if (name.isEmpty()) {
-        error = u"ไม่มีแฟ้มปฏิทินของปี %1 ใน HOROSCOPE.INI"_s.arg(buddhistYear);
-        return false;
-    }
-    try {
-        // A file that is damaged (cut short, not a data file) is said as
-        // the calendar layer names it.
-        if (m_store.LoadCalendarFile(name, m_ui ? *m_ui : calendar::LoadInteraction{}).isEmpty()) {
-            error = u"ไม่พบแฟ้มปฏิทิน \"%1\" (calendar file not found)"_s.arg(name);
-            return false;
-        }
-    } catch (const common::Error &e) {
-        error = e.message();
-        return false;
-    }
+    // Damaged data (the index, or a file cut short or no data file at all)
+    // is said as the calendar layer names it.
+    const auto found = m_store.FindCalendarFileForYear(buddhistYear);
+    if (!found)
+        return Sought::failure(found.error().thai());
+    const QString &name = *found;
+    if (name.isEmpty())
+        return Sought::failure(u"ไม่มีแฟ้มปฏิทินของปี %1 ใน HOROSCOPE.INI"_s.arg(buddhistYear));
+    const auto loaded = m_store.LoadCalendarFile(name, m_ui ? *m_ui : calendar::LoadInteraction{});
+    if (!loaded)
+        return Sought::failure(loaded.error().thai());
+    if (loaded->isEmpty())
+        return Sought::failure(u"ไม่พบแฟ้มปฏิทิน \"%1\" (calendar file not found)"_s.arg(name));
     const qsizetype line = m_store.FindCalendarDay(date);
-    if (line < 0) {
-        error = u"แฟ้มปฏิทิน \"%1\" ไม่มีวันที่ %2"_s.arg(name, thaiDate(date));
-        return false;
-    }
-    cursor = Cursor{m_store.listboxcalendar, name, line};
-    return true;
+    if (line < 0)
+        return Sought::failure(u"แฟ้มปฏิทิน \"%1\" ไม่มีวันที่ %2"_s.arg(name, thaiDate(date)));
+    return Cursor{m_store.listboxcalendar, name, line};
 }
 
 bool DayReader::covers(const QDate &from, const QDate &to) const
@@ -184,7 +172,6 @@ platform::Result<QList<ListedDay>> DayReader::listDays(const BranchLists &lists,
     const QStringList hours = hourSlots(lists.hour);
     QList<ListedDay> days;
     days.reserve(from.daysTo(to) + 1);
-    QString error;
     Cursor cursor;
     for (QDate date = from; date <= to; date = date.addDays(1)) {
         // The day after the last one read is mostly the next line of the
@@ -192,10 +179,14 @@ platform::Result<QList<ListedDay>> DayReader::listDays(const BranchLists &lists,
         const bool next = cursor.lines && cursor.line + 1 < cursor.lines->size()
                           && cursor.lines->dayCodes(cursor.line + 1)
                                  .isDay(date.year() + 543, date.month(), date.day());
-        if (next)
+        if (next) {
             ++cursor.line;
-        else if (!seek(cursor, date, error))
-            return Listed::failure(error);
+        } else {
+            auto sought = seek(date);
+            if (!sought)
+                return Listed::failureOf(sought);
+            cursor = std::move(*sought);
+        }
         const auto &codes = cursor.lines->dayCodes(cursor.line);
         const int yearBranch = codes.yearBranch;
         const int monthBranch = codes.monthBranch;
@@ -218,28 +209,26 @@ platform::Result<QList<ListedDay>> DayReader::listDays(const BranchLists &lists,
     return days;
 }
 
-std::optional<QDate> DayReader::nextFullyUsable(const BranchLists &lists, const QDate &after, QString *error)
+platform::Result<std::optional<QDate>> DayReader::nextFullyUsable(const BranchLists &lists, const QDate &after)
 {
+    using Next = platform::Result<std::optional<QDate>>;
     const auto s = span();
     if (!s || !after.isValid() || lists.day.isEmpty())
-        return std::nullopt;
+        return std::optional<QDate>();
     // A year at a time, so that a day soon after is found without reading
     // the rest of the data.
     for (QDate from = qMax(after.addDays(1), s->first); from <= s->last;) {
         const QDate to = qMin(from.addYears(1).addDays(-1), s->last);
         const auto listed = listDays(lists, from, to);
-        if (!listed) {
-            if (error)
-                *error = listed.error();
-            return std::nullopt;
-        }
+        if (!listed)
+            return Next::failureOf(listed);
         for (const ListedDay &day : *listed) {
             if (day.fullyUsable())
-                return day.date;
+                return std::optional<QDate>(day.date);
         }
         from = to.addDays(1);
     }
-    return std::nullopt;
+    return std::optional<QDate>();
 }
 
 } // namespace dates

@@ -144,9 +144,9 @@ public:
     platform::Result<QList<ListedDay>> listDays(const BranchLists &lists, const QDate &from, const QDate &to);
 
     // The first fully usable day after `after`, searched to the end of the
-    // data: nothing when there is none, or when the data cannot be read
-    // (the message then in `error`).
-    std::optional<QDate> nextFullyUsable(const BranchLists &lists, const QDate &after, QString *error = nullptr);
+    // data, or nothing when there is none; the message when the data
+    // cannot be read.
+    platform::Result<std::optional<QDate>> nextFullyUsable(const BranchLists &lists, const QDate &after);
 
     // Set how a missing calendar file is asked for (the data-disk prompt);
     // without it a missing file is an error.
@@ -155,7 +155,7 @@ public:
 private:
     struct Cursor;
     // The calendar of the file that holds the day, with the day's line.
-    bool seek(Cursor &cursor, const QDate &date, QString &error);
+    platform::Result<Cursor> seek(const QDate &date);
 
     calendar::CalendarData &m_store;
     std::unique_ptr<calendar::LoadInteraction> m_ui;

@@ -440,16 +440,16 @@ void DatesWindow::showNoneNotice()
         m_goNext->hide();
         return;
     }
-    QString error;
-    if (const auto next = m_reader->nextFullyUsable(m_lists, m_to, &error))
-        m_nextFull = *next;
+    const auto next = m_reader->nextFullyUsable(m_lists, m_to);
+    if (next && *next)
+        m_nextFull = **next;
     QString text = u"ช่วงที่เลือกไม่มีวันที่ใช้ได้ทั้งหมด (สีเขียว)"_s;
     if (m_nextFull.isValid())
         text += u" วันถัดไปที่ใช้ได้ทั้งหมดคือ %1 %2"_s.arg(weekdayName(m_nextFull.dayOfWeek()), thaiDate(m_nextFull));
-    else if (error.isEmpty())
+    else if (next)
         text += u" และไม่มีอีกจนสิ้นสุดข้อมูลปฏิทิน"_s;
     else
-        text += u" (ค้นหาวันถัดไปไม่ได้: %1)"_s.arg(error);
+        text += u" (ค้นหาวันถัดไปไม่ได้: %1)"_s.arg(next.error());
     m_none->setText(text);
     m_none->show();
     m_goNext->setVisible(m_nextFull.isValid());

@@ -212,20 +212,13 @@ void MainWindow::runStartUpSteps(StartUpFailures &failures)
     // Nor with a damaged index, or one that gives no years: every tab
     // needs them. The calendar layer names the damaged line and what it
     // must hold.
-    QStringList years;
-    QString damage;
-    try {
-        if (const auto error = m_calendar.CheckCalendarIndex())
-            damage = error->thai();
-        else
-            years = m_calendar.YearListItems();
-    } catch (const common::Error &e) {
-        damage = e.message();
-    }
-    if (!damage.isEmpty()) {
-        endForGood(damagedIndexMessage(damage, platform::searchDataFile(calendar::CalendarData::indexFileName())));
+    const auto listed = m_calendar.YearListItems();
+    if (!listed) {
+        endForGood(damagedIndexMessage(listed.error().thai(),
+                                       platform::searchDataFile(calendar::CalendarData::indexFileName())));
         return;
     }
+    const QStringList &years = *listed;
 
     // Without a font for the reports' Thai text every page would print as
     // boxes: said once here (the answer is kept for the pages), and every

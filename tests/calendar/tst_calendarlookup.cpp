@@ -119,7 +119,7 @@ private slots:
         data.ReadCalendarYearRange(f, l);
         QCOMPARE(f, first);
         QCOMPARE(l, last);
-        QCOMPARE(data.FindCalendarFileForYear(year), file);
+        QCOMPARE(data.FindCalendarFileForYear(year).value(), file);
     }
 
     // A damaged entry line is named with its line number and what is wrong
@@ -173,12 +173,12 @@ private slots:
         QFETCH(QString, thaiReason);
         QFETCH(QString, englishReason);
         const CalendarData data = withIndex(index);
-        const std::optional<CalendarError> damaged = data.CheckCalendarIndex();
-        QVERIFY(damaged);
+        const auto sound = data.IndexSound();
+        QVERIFY(!sound);
+        const CalendarError *damaged = &sound.error();
         QCOMPARE(damaged->fault(), fault);
         QCOMPARE(damaged->file(), u"HOROSCOPE.INI"_s);
         QCOMPARE(damaged->line(), line);
-        QCOMPARE(damaged->message(), damaged->thai());
         const QString thai = damaged->thai();
         QVERIFY2(thai.startsWith(u"แฟ้มดัชนีปฏิทิน \"HOROSCOPE.INI\" บรรทัดที่ %1 เสียหาย: "_s.arg(line)), qPrintable(thai));
         QVERIFY2(thai.contains(thaiReason), qPrintable(thai));
@@ -192,15 +192,12 @@ private slots:
         QVERIFY2(english.contains(u"columns 9–12"_s), qPrintable(english));
         QCOMPARE(damaged->bothLanguages(), thai + u" ("_s + english + u')');
 
-        for (const auto &read : std::initializer_list<std::function<void()>>{
-                 [&] { data.YearListItems(); }, [&] { data.FindCalendarFileForYear(2500); }}) {
-            try {
-                read();
-                QFAIL("the damaged line was read");
-            } catch (const CalendarError &e) {
-                QCOMPARE(e.message(), thai);
-            }
-        }
+        const auto years = data.YearListItems();
+        QVERIFY2(!years, "the damaged line was read");
+        QCOMPARE(years.error().thai(), thai);
+        const auto found = data.FindCalendarFileForYear(2500);
+        QVERIFY2(!found, "the damaged line was read");
+        QCOMPARE(found.error().thai(), thai);
     }
 
     // An index that offers no year: the check says so, and the year lists
@@ -220,14 +217,15 @@ private slots:
     {
         QFETCH(QStringList, index);
         const CalendarData data = withIndex(index);
-        const std::optional<CalendarError> damaged = data.CheckCalendarIndex();
-        QVERIFY(damaged);
+        const auto sound = data.IndexSound();
+        QVERIFY(!sound);
+        const CalendarError *damaged = &sound.error();
         QCOMPARE(damaged->fault(), CalendarFault::IndexListsNoYears);
         QCOMPARE(damaged->thai(), u"แฟ้มดัชนีปฏิทิน \"HOROSCOPE.INI\" ไม่มีรายการปีของข้อมูลปฏิทิน: ส่วน [DATA CALENDAR] "
                                   "ต้องมีอย่างน้อยหนึ่งบรรทัดที่ระบุปี พ.ศ. แรก ปี พ.ศ. สุดท้าย และชื่อแฟ้มปฏิทิน"_s);
         QVERIFY2(damaged->english().startsWith(u"the calendar index HOROSCOPE.INI lists no years"_s),
                  qPrintable(damaged->english()));
-        QVERIFY_THROWS_EXCEPTION(CalendarError, data.YearListItems());
+        QVERIFY(!data.YearListItems());
     }
 
     // HOROSCOPE.INI cut short at every length: each cut either leaves a
@@ -246,8 +244,9 @@ private slots:
             CalendarData data;
             QVERIFY(data.ReadCalendarIndex());
             const QString what = u"cut at %1: %2"_s.arg(length).arg(QString::fromLatin1(cut.mid(cut.lastIndexOf('\n') + 1)));
-            if (const std::optional<CalendarError> damaged = data.CheckCalendarIndex()) {
-                QVERIFY_THROWS_EXCEPTION(CalendarError, data.YearListItems());
+            if (const auto sound = data.IndexSound(); !sound) {
+                const CalendarError *damaged = &sound.error();
+                QVERIFY(!data.YearListItems());
                 if (damaged->fault() == CalendarFault::IndexListsNoYears) {
                     QVERIFY2(damaged->thai().contains(u"ไม่มีรายการปี"_s), qPrintable(what));
                     continue;
@@ -256,10 +255,10 @@ private slots:
                 QVERIFY2(damaged->thai().contains(u"บรรทัดที่ %1 เสียหาย"_s.arg(damaged->line())), qPrintable(what));
                 QVERIFY2(damaged->english().contains(u"damaged at line %1"_s.arg(damaged->line())), qPrintable(what));
             } else {
-                const QStringList years = data.YearListItems();
+                const QStringList years = data.YearListItems().value();
                 QVERIFY2(years.first() == u"2468"_s, qPrintable(what));
                 QVERIFY2(years.last() == u"2526"_s || years.last() == u"2586"_s, qPrintable(what));
-                QVERIFY2(!data.FindCalendarFileForYear(2500).isEmpty(), qPrintable(what));
+                QVERIFY2(!data.FindCalendarFileForYear(2500).value().isEmpty(), qPrintable(what));
             }
         }
         QFile::remove(m_dir.filePath(u"HOROSCOPE.INI"_s));
@@ -271,7 +270,7 @@ private slots:
     {
         const CalendarData data = withIndex({u"[DATA CALENDAR]"_s, QString(), entry(2467, 2526, u"C1"_s), u"   "_s,
                                              entry(2527, 2600, u"C2"_s), QString(), u"[END OF DATA]"_s});
-        QCOMPARE(data.FindCalendarFileForYear(2550), u"C2"_s);
+        QCOMPARE(data.FindCalendarFileForYear(2550).value(), u"C2"_s);
         QString first, last;
         data.ReadCalendarYearRange(first, last);
         QCOMPARE(first, u"2467"_s);
@@ -287,12 +286,12 @@ private slots:
         QVERIFY(platform::writeTextLines(m_dir.filePath(u"system/horoscope.ini"_s),
                                          {u"[DATA CALENDAR]"_s, entry(2467, 2600, u"S.TXT"_s)}));
         QVERIFY(data.ReadCalendarIndex());
-        QCOMPARE(data.FindCalendarFileForYear(2500), u"S.TXT"_s);
+        QCOMPARE(data.FindCalendarFileForYear(2500).value(), u"S.TXT"_s);
 
         QVERIFY(platform::writeTextLines(m_dir.filePath(u"Horoscope.INI"_s),
                                          {u"[DATA CALENDAR]"_s, entry(2467, 2600, u"Here.TXT"_s)}));
         QVERIFY(data.ReadCalendarIndex());
-        QCOMPARE(data.FindCalendarFileForYear(2500), u"Here.TXT"_s);
+        QCOMPARE(data.FindCalendarFileForYear(2500).value(), u"Here.TXT"_s);
         QFile::remove(m_dir.filePath(u"Horoscope.INI"_s));
         QFile::remove(m_dir.filePath(u"system/horoscope.ini"_s));
     }
@@ -317,7 +316,7 @@ private slots:
         ui.beginBusy = [&] { ++busy; };
         ui.endBusy = [&] { --busy; };
 
-        const QString path = data.LoadCalendarFile(name, ui);
+        const QString path = data.LoadCalendarFile(name, ui).value();
         QCOMPARE(asked, QStringList(2, u"กรุณาใส่แผ่นข้อมูล DiskCal.TXT"_s));
         QCOMPARE(path, m_dir.filePath(u"diskcal.txt"_s));
         QCOMPARE(data.LabelCurrentDataCalendar, path);
@@ -326,7 +325,7 @@ private slots:
         QCOMPARE(data.filesRead(), 1);
 
         // The same path again is not read again.
-        QCOMPARE(data.LoadCalendarFile(name, ui), path);
+        QCOMPARE(data.LoadCalendarFile(name, ui).value(), path);
         QCOMPARE(data.filesRead(), 1);
         QFile::remove(path);
     }
@@ -338,7 +337,7 @@ private slots:
         calendar::LoadInteraction ui;
         int asked = 0;
         ui.askForDataDisk = [&](const QString &) { ++asked; return false; };
-        QCOMPARE(data.LoadCalendarFile(u"Missing.TXT"_s, ui), QString());
+        QCOMPARE(data.LoadCalendarFile(u"Missing.TXT"_s, ui).value(), QString());
         QCOMPARE(asked, 1);
         QCOMPARE(data.listboxcalendar.toStringList(), QStringList{u"kept"_s});
         QCOMPARE(data.LabelCurrentDataCalendar, u"LabelCurrentDataCalendar"_s);
@@ -394,19 +393,19 @@ private slots:
                                        entry(2548, 2548, u"C.TXT"_s), u"[END OF DATA]"_s});
         data.listboxcalendar = {u"kept"_s};
         for (int attempt = 0; attempt < 2; ++attempt) {
-            try {
-                const QString path = data.LoadCalendarFile(u"C.TXT"_s, {});
+            const auto loaded = data.LoadCalendarFile(u"C.TXT"_s, {});
+            if (loaded) {
                 QCOMPARE(fault, -1);
-                QCOMPARE(path, m_dir.filePath(u"C.TXT"_s));
+                QCOMPARE(*loaded, m_dir.filePath(u"C.TXT"_s));
                 QCOMPARE(data.listboxcalendar.size(), days.size() + 1);
-            } catch (const CalendarError &e) {
+            } else {
+                const CalendarError &e = loaded.error();
                 QVERIFY2(fault >= 0, qPrintable(e.thai()));
                 QCOMPARE(int(e.fault()), fault);
                 QCOMPARE(e.file(), u"C.TXT"_s);
                 QCOMPARE(e.line(), line);
                 QVERIFY2(e.thai().contains(thai), qPrintable(e.thai()));
                 QVERIFY2(e.english().contains(english), qPrintable(e.english()));
-                QCOMPARE(e.message(), e.thai());
                 QCOMPARE(data.listboxcalendar.toStringList(), QStringList{u"kept"_s});
                 QCOMPARE(data.LabelCurrentDataCalendar, u"LabelCurrentDataCalendar"_s);
             }
@@ -457,15 +456,13 @@ private slots:
         std::optional<CalendarError> damaged;
         if (file == u"index"_s) {
             QVERIFY(data.ReadCalendarIndex());
-            damaged = data.CheckCalendarIndex();
-            QVERIFY_THROWS_EXCEPTION(CalendarError, data.YearListItems());
+            if (const auto sound = data.IndexSound(); !sound)
+                damaged = sound.error();
+            QVERIFY(!data.YearListItems());
         } else {
             data.MemoHoroscopeINI = {u"[DATA CALENDAR]"_s, entry(2467, 2600, path), u"[END OF DATA]"_s};
-            try {
-                data.LoadCalendarFile(data.FindCalendarFileForYear(2500), {});
-            } catch (const CalendarError &e) {
-                damaged = e;
-            }
+            if (const auto loaded = data.LoadCalendarFile(data.FindCalendarFileForYear(2500).value(), {}); !loaded)
+                damaged = loaded.error();
         }
         QDir::setCurrent(previous);
         QVERIFY(damaged);
@@ -519,14 +516,14 @@ private slots:
 
     void readsDayLines()
     {
-        const calendar::CalendarDay d = calendar::ReadCalendarDay(dayLine(u"2547 01 05"_s, 10, 12));
+        const calendar::CalendarDay d = calendar::ReadCalendarDay(dayLine(u"2547 01 05"_s, 10, 12)).value();
         QCOMPARE(d.year, u"2547"_s);
         QCOMPARE(d.month, u"01"_s);
         QCOMPARE(d.day, u"05"_s);
         QCOMPARE(d.stem, 10);
         QCOMPARE(d.branch, 12);
         for (const QString &bad : {u"2547 01 05"_s, u"2547 01 05           xx09"_s, QString()})
-            QVERIFY_THROWS_EXCEPTION(CalendarError, calendar::ReadCalendarDay(bad));
+            QVERIFY(!calendar::ReadCalendarDay(bad));
     }
 
     // A day line whose stem and branch columns are no stem 01–10 and branch
@@ -568,11 +565,11 @@ private slots:
         data.listboxcalendar = {kHeader, dayLine(u"2547 01 05"_s, 1, 9),
                                 u"2547 01 06"_s.leftJustified(21, u' ') + codes
                                     + (codes.size() == 4 ? u" 12:00"_s : QString())};
-        QCOMPARE(data.ReadCalendarDayAt(1).branch, 9);
-        QVERIFY(!data.CheckCalendarDayAt(1));
+        QCOMPARE(data.ReadCalendarDayAt(1).value().branch, 9);
         QCOMPARE(data.listboxcalendar.dayCodes(2).stem, qint8(-1));
-        const std::optional<CalendarError> damaged = data.CheckCalendarDayAt(2);
-        QVERIFY(damaged);
+        const auto read = data.ReadCalendarDayAt(2);
+        QVERIFY2(!read, "the damaged line was read");
+        const CalendarError *damaged = &read.error();
         QCOMPARE(damaged->fault(), fault);
         QCOMPARE(damaged->file(), u"Calendar2.TXT"_s);
         QCOMPARE(damaged->line(), qsizetype(3));
@@ -584,12 +581,6 @@ private slots:
         const QString english = damaged->english();
         QVERIFY2(english.startsWith(u"the calendar file Calendar2.TXT is damaged at line 3: "_s + englishReason),
                  qPrintable(english));
-        try {
-            data.ReadCalendarDayAt(2);
-            QFAIL("the damaged line was read");
-        } catch (const CalendarError &e) {
-            QCOMPARE(e.message(), thai);
-        }
     }
 
     // A calendar file cut short at every length: each day line whose
@@ -608,13 +599,13 @@ private slots:
             for (qsizetype i = 1; i < data.listboxcalendar.size(); ++i) {
                 const QString what = u"cut at %1, line %2"_s.arg(length).arg(i + 1);
                 if (data.listboxcalendar.leftText(i, 25) == lines[i].left(25)) {
-                    const calendar::CalendarDay day = data.ReadCalendarDayAt(i);
+                    const calendar::CalendarDay day = data.ReadCalendarDayAt(i).value();
                     QVERIFY2(day.stem == (i == 1 ? 1 : 10) && day.branch == (i == 1 ? 9 : 12), qPrintable(what));
                     continue;
                 }
-                const std::optional<CalendarError> damaged = data.CheckCalendarDayAt(i);
-                QVERIFY2(damaged && damaged->line() == i + 1 && i == data.listboxcalendar.size() - 1, qPrintable(what));
-                QVERIFY2(damaged->fault() == CalendarFault::DayLineCutShort, qPrintable(what));
+                const auto read = data.ReadCalendarDayAt(i);
+                QVERIFY2(!read && read.error().line() == i + 1 && i == data.listboxcalendar.size() - 1, qPrintable(what));
+                QVERIFY2(read.error().fault() == CalendarFault::DayLineCutShort, qPrintable(what));
             }
         }
     }
@@ -651,15 +642,13 @@ private slots:
         CalendarData data;
         data.LabelCurrentDataCalendar = u"/data/Calendar2.TXT"_s;
         data.listboxcalendar = {kHeader, dayLine(u"2547 01 05"_s, 1, 9), dayLine(u"2547 01 06"_s, 2, 10).left(23)};
-        QCOMPARE(data.ReadCalendarDayAt(1).branch, 9);
+        QCOMPARE(data.ReadCalendarDayAt(1).value().branch, 9);
         for (qsizetype at : {2, 3}) {
-            try {
-                data.ReadCalendarDayAt(at);
-                QFAIL("no error");
-            } catch (const CalendarError &e) {
-                QVERIFY2(e.message().startsWith(u"แฟ้มปฏิทิน \"Calendar2.TXT\" บรรทัดที่ %1 เสียหาย: บรรทัดถูกตัดสั้น"_s.arg(at + 1)),
-                         qPrintable(e.message()));
-            }
+            const auto read = data.ReadCalendarDayAt(at);
+            QVERIFY2(!read, "no error");
+            const QString thai = read.error().thai();
+            QVERIFY2(thai.startsWith(u"แฟ้มปฏิทิน \"Calendar2.TXT\" บรรทัดที่ %1 เสียหาย: บรรทัดถูกตัดสั้น"_s.arg(at + 1)),
+                     qPrintable(thai));
         }
     }
 };

@@ -75,16 +75,25 @@ struct Start
     coin::StartDate date;
     CoinState state;
     coin::CoinRun run;
+    // The damaged data a search stopped on.
+    std::optional<calendar::CalendarError> damage;
 };
 
 Start startingOn(const QString &yy, const QString &mm, const QString &dd)
 {
-    return Start{{yy.toInt(), mm.toInt(), dd.toInt()}, {}, {}};
+    return Start{{yy.toInt(), mm.toInt(), dd.toInt()}, {}, {}, {}};
 }
 
 PairState choose(Start &s, int stem, int branch, const coin::SearchContext &context)
 {
-    s.run = coin::RunCoinReckoning(s.state, stem, branch, s.date, context);
+    const auto reckoned = coin::RunCoinReckoning(s.state, stem, branch, s.date, context);
+    s.damage.reset();
+    if (!reckoned) {
+        s.damage = reckoned.error();
+        s.run = coin::CoinRun();
+        return PairState::Valid; // only a valid pair is searched
+    }
+    s.run = *reckoned;
     return s.run.pair;
 }
 
@@ -346,16 +355,15 @@ private slots:
         data.write(u"one.TXT"_s, days);
         data.index({kIndex2548});
         Start start = startingOn(u"2548"_s, u"11"_s, u"20"_s);
-        try {
-            choose(start, 1, 1, data.context());
-            QFAIL("the cut file was taken as the end of the data");
-        } catch (const calendar::CalendarError &e) {
-            QCOMPARE(e.fault(), calendar::CalendarFault::FileEndsEarly);
-            QVERIFY2(e.thai().startsWith(u"แฟ้มปฏิทิน \"one.TXT\" ถูกตัดสั้น: วันสุดท้ายในแฟ้มคือ 4 ธันวาคม 2548"_s),
-                     qPrintable(e.thai()));
-            QVERIFY2(e.english().contains(u"its last day is 4 December 2548 B.E."_s), qPrintable(e.english()));
-        }
+        choose(start, 1, 1, data.context());
+        QVERIFY2(start.damage, "the cut file was taken as the end of the data");
+        const calendar::CalendarError &e = *start.damage;
+        QCOMPARE(e.fault(), calendar::CalendarFault::FileEndsEarly);
+        QVERIFY2(e.thai().startsWith(u"แฟ้มปฏิทิน \"one.TXT\" ถูกตัดสั้น: วันสุดท้ายในแฟ้มคือ 4 ธันวาคม 2548"_s),
+                 qPrintable(e.thai()));
+        QVERIFY2(e.english().contains(u"its last day is 4 December 2548 B.E."_s), qPrintable(e.english()));
         QVERIFY(start.state.LabelCoinDataEnd != coin::DataEndMessage());
+        QVERIFY(start.state.searchFailed);
     }
 
     // ---- The start date -------------------------------------------------------

@@ -41,7 +41,7 @@ struct TabFixture : tabtest::TabScene
         : TabScene(programFolder)
     {
         if (calendar.ReadCalendarIndex())
-            tab->comboBoxYY()->addItems(calendar.YearListItems());
+            tab->comboBoxYY()->addItems(calendar.YearListItems().value());
         tab->comboBoxYY()->setEditText(u"2569"_s);
         tab->comboBoxMM()->setEditText(u"12 = ธันวาคม"_s);
         tab->comboBoxDD()->setEditText(u"15"_s);
