@@ -315,6 +315,9 @@ void DatesWindow::buildWindow()
     // The usable hours are the same every day: the heading gives them once.
     m_list->setHeaderLabels({u"วันที่"_s, u"เสาวัน"_s, u"เดือน"_s, u"ปี"_s});
     m_list->setAllColumnsShowFocus(true);
+    // Every row is one line of the same font: the view need not measure
+    // each row to lay them out.
+    m_list->setUniformRowHeights(true);
     middle->addWidget(m_list, 6);
     layout->addLayout(middle, 1);
 
