@@ -66,6 +66,7 @@ public:
     // date a day line without a weekday takes.
     void setCalendar(calendar::CalendarData *calendar) { m_calendar = calendar; }
     void setReportWindow(report::PreviewWindow *window) { m_reportWindow = window; }
+    report::PreviewWindow *reportWindow() const { return m_reportWindow; }
     void setToday(std::function<QDate()> today) { m_today = std::move(today); }
 
     // The tab's part of the start-up: the year list, and today as the start

@@ -5,6 +5,7 @@
 #include <QCompleter>
 #include <QAbstractItemView>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QStyle>
 #include <QWheelEvent>
 #include <QWidget>
+
 
 namespace gui {
 
@@ -155,10 +157,26 @@ void setFittedText(QLabel *label, const QString &text)
 
 void useWindowFont()
 {
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Tahoma"), QStringLiteral("Loma"), QStringLiteral("Garuda"),
-                                QStringLiteral("Noto Sans Thai"), QStringLiteral("DejaVu Sans")});
-    QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    const QStringList wanted{QStringLiteral("MS Sans Serif"), QStringLiteral("Tahoma"), QStringLiteral("Loma"),
+                             QStringLiteral("Garuda"), QStringLiteral("Noto Sans Thai"),
+                             QStringLiteral("DejaVu Sans")};
+    QFont::insertSubstitutions(wanted.first(), wanted.mid(1));
+    // The installed ones, in that order, named to the font directly: the
+    // same font and the same glyph fallbacks (a minus sign from Garuda where
+    // Loma has none) as the substitution gives, without its cost. Each
+    // family on the way that is not installed costs a question to the
+    // system's font configuration at the first text (a tenth of the time to
+    // the first window on Debian).
+    const QStringList installed = QFontDatabase::families();
+    QStringList families;
+    for (const QString &family : wanted) {
+        if (installed.contains(family, Qt::CaseInsensitive))
+            families << family;
+    }
+    QFont font(wanted.first(), 8);
+    if (!families.isEmpty())
+        font.setFamilies(families);
+    QApplication::setFont(font);
 }
 
 void makeWhite(QWidget *panel)

@@ -51,6 +51,7 @@ public:
 
     // Where the page is previewed, and what its date and credit line take.
     void setReportWindow(report::PreviewWindow *window) { m_reportWindow = window; }
+    report::PreviewWindow *reportWindow() const { return m_reportWindow; }
     void setToday(std::function<QDate()> today) { m_today = std::move(today); }
     // The program's calendar store (its index read at start), for the
     // dates window.

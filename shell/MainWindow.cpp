@@ -46,7 +46,7 @@ QString MainWindow::cannotWorkMessage()
     return u"โปรแกรมไม่สามารถทำงานได้"_s;
 }
 
-MainWindow::MainWindow(QWidget *parent)
+MainWindow::MainWindow(QWidget *parent, HiddenTabs hiddenTabs)
     : QWidget(parent, Qt::Window)
 {
     setObjectName(u"Formauspice"_s);
@@ -71,39 +71,23 @@ MainWindow::MainWindow(QWidget *parent)
     m_pageControl->tabBar()->setStyleSheet(u"QTabBar::tab { padding: 3px 5px; }"_s);
     inner->addWidget(m_pageControl);
 
+    // The first tab now; the three behind it as empty pages under their
+    // captions until they are built.
     m_auspiceTab = new auspice::AuspiceTab;
-    m_marriageTab = new marriage::MarriageTab;
-    m_coinTab = new coin::CoinTab;
-    m_extraTab = new ExtraTab;
-
     m_pageControl->addTab(m_auspiceTab, u" ฤกษ์ยาม "_s);
-    m_pageControl->addTab(m_marriageTab, u" ฤกษ์แต่งงาน "_s);
-    m_pageControl->setTabToolTip(1, u"ฤกษ์แต่งงาน"_s);
-    m_pageControl->addTab(m_coinTab, u" ฤกษ์รับเหรียญ "_s);
-    m_pageControl->setTabToolTip(2, u"ฤกษ์รับเหรียญ"_s);
-    m_pageControl->addTab(m_extraTab, u" Extra"_s);
-    m_pageControl->setTabToolTip(3, u"Extra"_s);
+    for (const HiddenTab &tab : hiddenTabCaptions()) {
+        m_pageControl->setTabToolTip(m_pageControl->addTab(new QWidget, tab.caption), tab.hint);
+    }
     m_pageControl->setCurrentIndex(0);
     gui::guardPageSwitch(m_pageControl);
-    m_coinTab->setCalendar(&m_calendar);
     m_auspiceTab->setCalendar(&m_calendar);
-    m_marriageTab->setCalendar(&m_calendar);
     m_auspiceTab->setToday([this] { return m_today(); });
-    m_coinTab->setToday([this] { return m_today(); });
-    m_marriageTab->setToday([this] { return m_today(); });
     // The first input of the tab order has the focus when the window opens.
     m_auspiceTab->firstInput()->setFocus();
-
     connect(m_auspiceTab->closeButton(), &QPushButton::clicked, this,
             &MainWindow::ButtonCloseClick);
-    connect(m_marriageTab->closeButton(), &QPushButton::clicked, this,
-            &MainWindow::ButtonCloseClick);
-    connect(m_coinTab->closeButton(), &QPushButton::clicked, this,
-            &MainWindow::ButtonAuspiceCoinCloseClick);
-
-    // The coin tab's print options write the settings through the one
-    // report of a failed settings write.
-    m_coinTab->setSettingsReport([this](const platform::WriteResult &result) { reportSettingsWrite(result); });
+    if (hiddenTabs == HiddenTabs::WithTheWindow)
+        buildHiddenTabs();
 
     // Centred on the screen when it opens.
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
@@ -115,6 +99,82 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow() = default;
 
+const std::array<MainWindow::HiddenTab, 3> &MainWindow::hiddenTabCaptions()
+{
+    static const std::array<HiddenTab, 3> tabs{{
+        {u" ฤกษ์แต่งงาน "_s, u"ฤกษ์แต่งงาน"_s},
+        {u" ฤกษ์รับเหรียญ "_s, u"ฤกษ์รับเหรียญ"_s},
+        {u" Extra"_s, u"Extra"_s},
+    }};
+    return tabs;
+}
+
+void MainWindow::buildHiddenTabs()
+{
+    if (m_marriageTab)
+        return;
+    m_marriageTab = new marriage::MarriageTab;
+    m_coinTab = new coin::CoinTab;
+    m_extraTab = new ExtraTab;
+    // Each takes the place of its empty page, under the same caption; the
+    // page shown stays shown.
+    const int shown = m_pageControl->currentIndex();
+    QWidget *const built[] = {m_marriageTab, m_coinTab, m_extraTab};
+    for (int i = 0; i < 3; ++i) {
+        const int index = i + 1;
+        QWidget *empty = m_pageControl->widget(index);
+        m_pageControl->removeTab(index);
+        m_pageControl->insertTab(index, built[i], hiddenTabCaptions()[size_t(i)].caption);
+        m_pageControl->setTabToolTip(index, hiddenTabCaptions()[size_t(i)].hint);
+        delete empty;
+    }
+    m_pageControl->setCurrentIndex(shown);
+    m_coinTab->setCalendar(&m_calendar);
+    m_marriageTab->setCalendar(&m_calendar);
+    m_coinTab->setToday([this] { return m_today(); });
+    m_marriageTab->setToday([this] { return m_today(); });
+    m_marriageTab->setReportWindow(m_marriageReport);
+    m_coinTab->setReportWindow(m_coinReport);
+    connect(m_marriageTab->closeButton(), &QPushButton::clicked, this,
+            &MainWindow::ButtonCloseClick);
+    connect(m_coinTab->closeButton(), &QPushButton::clicked, this,
+            &MainWindow::ButtonAuspiceCoinCloseClick);
+
+    // The coin tab's print options write the settings through the one
+    // report of a failed settings write.
+    m_coinTab->setSettingsReport([this](const platform::WriteResult &result) { reportSettingsWrite(result); });
+}
+
+marriage::MarriageTab *MainWindow::marriageTab()
+{
+    buildHiddenTabs();
+    return m_marriageTab;
+}
+
+coin::CoinTab *MainWindow::coinTab()
+{
+    buildHiddenTabs();
+    return m_coinTab;
+}
+
+ExtraTab *MainWindow::extraTab()
+{
+    buildHiddenTabs();
+    return m_extraTab;
+}
+
+void MainWindow::setReportWindows(report::PreviewWindow *auspice, report::PreviewWindow *marriage,
+                                  report::PreviewWindow *coin)
+{
+    m_auspiceTab->setReportWindow(auspice);
+    m_marriageReport = marriage;
+    m_coinReport = coin;
+    if (m_marriageTab) {
+        m_marriageTab->setReportWindow(marriage);
+        m_coinTab->setReportWindow(coin);
+    }
+}
+
 bool MainWindow::event(QEvent *e)
 {
     if (e->type() == QEvent::WindowActivate && !m_inStartUp && !m_closing)
@@ -125,6 +185,10 @@ bool MainWindow::event(QEvent *e)
 void MainWindow::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
+    // The tabs behind the first are built once the window is on its way
+    // to the screen (the first queued step, before the start-up work).
+    if (!m_marriageTab)
+        QTimer::singleShot(0, this, [this] { buildHiddenTabs(); });
     // Some desktops (or none at all) never activate a window that was not
     // clicked; the start-up work must not wait for that.
     if (m_firstActivation)
@@ -140,6 +204,7 @@ void MainWindow::FormActivate()
         return;
     m_inStartUp = true;
     m_firstActivation = false;
+    buildHiddenTabs();
     StartUpFailures failures;
 
     // The settings: Run and the program's folder (the updater reads it)

@@ -1,6 +1,7 @@
 #pragma once
 // The main window Formauspice: a panel filled by the page control with the
-// four tabs (auspice, marriage, coin, Extra).
+// four tabs (auspice, marriage, coin, Extra); the three behind the first
+// may be built just after the window is first shown (HiddenTabs).
 //
 // On its first activation it does the start-up work: settings, print
 // options, the calendar index, and each tab's own start-up (its year lists
@@ -19,9 +20,12 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 
 class QTabWidget;
+
+namespace report { class PreviewWindow; }
 
 namespace auspice { class AuspiceTab; }
 namespace marriage { class MarriageTab; }
@@ -30,6 +34,13 @@ namespace coin { class CoinTab; }
 namespace shell {
 
 class ExtraTab;
+
+// When the tabs behind the first (marriage, coin, Extra) are built: with
+// the window, or just after it is first shown, so that the window appears
+// without waiting for tabs no one sees yet (the program's own start). Until
+// then each has an empty page under its caption; asking for one of them
+// builds them.
+enum class HiddenTabs { WithTheWindow, AfterFirstShow };
 
 // The main window's own hidden fields.
 struct ShellState
@@ -52,14 +63,18 @@ public:
     static QString damagedIndexMessage(const QString &detail, const QString &indexPath);
     static QString restoreMessage(const QString &files, const QString &folder);
 
-    explicit MainWindow(QWidget *parent = nullptr);
+    explicit MainWindow(QWidget *parent = nullptr, HiddenTabs hiddenTabs = HiddenTabs::WithTheWindow);
     ~MainWindow() override;
 
     QTabWidget *pageControl() const { return m_pageControl; }
     auspice::AuspiceTab *auspiceTab() const { return m_auspiceTab; }
-    marriage::MarriageTab *marriageTab() const { return m_marriageTab; }
-    coin::CoinTab *coinTab() const { return m_coinTab; }
-    ExtraTab *extraTab() const { return m_extraTab; }
+    marriage::MarriageTab *marriageTab();
+    coin::CoinTab *coinTab();
+    ExtraTab *extraTab();
+    // The windows the tabs preview and print their pages in (each tab gets
+    // its own when it is built).
+    void setReportWindows(report::PreviewWindow *auspice, report::PreviewWindow *marriage,
+                          report::PreviewWindow *coin);
     const ShellState &shellState() const { return m_shell; }
     calendar::CalendarData &calendarData() { return m_calendar; }
 
@@ -93,6 +108,15 @@ private:
         void run(const std::function<void()> &step);
     };
     void runStartUpSteps(StartUpFailures &failures);
+    struct HiddenTab
+    {
+        QString caption;
+        QString hint;
+    };
+    static const std::array<HiddenTab, 3> &hiddenTabCaptions();
+    // Builds the marriage, coin and Extra tabs in place of their empty
+    // pages, once.
+    void buildHiddenTabs();
     // Shows the message and closes the window: the program ends with
     // status 1.
     void endForGood(const QString &message);
@@ -105,6 +129,8 @@ private:
     marriage::MarriageTab *m_marriageTab = nullptr;
     coin::CoinTab *m_coinTab = nullptr;
     ExtraTab *m_extraTab = nullptr;
+    report::PreviewWindow *m_marriageReport = nullptr;
+    report::PreviewWindow *m_coinReport = nullptr;
 
     ShellState m_shell;
     calendar::CalendarData m_calendar;

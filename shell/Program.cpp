@@ -26,14 +26,13 @@ void configureApplication(QApplication &app)
     gui::useWindowFont();
 }
 
-Program::Program()
-    : m_printAuspice(u"FormPrintAuspice"_s)
+Program::Program(HiddenTabs hiddenTabs)
+    : m_main(nullptr, hiddenTabs)
+    , m_printAuspice(u"FormPrintAuspice"_s)
     , m_printMarryAuspice(u"FormPrintMarryAuspice"_s)
     , m_printAuspiceCoin(u"FormPrintAuspiceCoin"_s)
 {
-    m_main.auspiceTab()->setReportWindow(&m_printAuspice);
-    m_main.coinTab()->setReportWindow(&m_printAuspiceCoin);
-    m_main.marriageTab()->setReportWindow(&m_printMarryAuspice);
+    m_main.setReportWindows(&m_printAuspice, &m_printMarryAuspice, &m_printAuspiceCoin);
 }
 
 void Program::start()

@@ -16,7 +16,10 @@ void configureApplication(QApplication &app);
 class Program
 {
 public:
-    Program();
+    // The tabs behind the first are built after the main window is first
+    // shown, as the program starts (tests of the tabs may ask for them at
+    // once).
+    explicit Program(HiddenTabs hiddenTabs = HiddenTabs::AfterFirstShow);
 
     // Shows the main window only.
     void start();

@@ -3,6 +3,8 @@
 #include "ProgramFolderFixture.h"
 #include "shell/Program.h"
 #include "auspice/AuspiceTab.h"
+#include "coin/CoinTab.h"
+#include "marriage/MarriageTab.h"
 #include "gui/LeaveValidation.h"
 
 #include <QCheckBox>
@@ -52,6 +54,41 @@ private slots:
             QCOMPARE(reports[i]->windowTitle(), u"Page Preview"_s);
             QVERIFY(!reports[i]->isVisible());
         }
+    }
+
+    // The program shows its window before it builds the tabs behind the
+    // first: until then each is an empty page under its caption. They are
+    // in place, on the page they belong to and with their report windows,
+    // when the start-up work fills them.
+    void theTabsBehindTheFirstComeAfterTheWindow()
+    {
+        ProgramFolderFixture fx;
+        shell::Program program;
+        auto &main = program.mainWindow();
+        QTabWidget *pages = main.pageControl();
+        const QStringList captions{u" ฤกษ์ยาม "_s, u" ฤกษ์แต่งงาน "_s, u" ฤกษ์รับเหรียญ "_s, u" Extra"_s};
+        QCOMPARE(pages->count(), captions.size());
+        for (int i = 0; i < captions.size(); ++i)
+            QCOMPARE(pages->tabText(i), captions[i]);
+        QVERIFY(!main.findChild<QWidget *>(u"TabSheetAuspiceCoin"_s));
+
+        program.start();
+        QTRY_COMPARE(main.shellState().LabelFirstStart, u"No"_s);
+        const QStringList names{u"TabSheetAuspice1"_s, u"TabSheetMarryAuspice"_s, u"TabSheetAuspiceCoin"_s,
+                                u"TabSheetHistory"_s};
+        const QStringList hints{QString(), u"ฤกษ์แต่งงาน"_s, u"ฤกษ์รับเหรียญ"_s, u"Extra"_s};
+        QCOMPARE(pages->count(), names.size());
+        for (int i = 0; i < names.size(); ++i) {
+            QCOMPARE(pages->widget(i)->objectName(), names[i]);
+            QCOMPARE(pages->tabText(i), captions[i]);
+            QCOMPARE(pages->tabToolTip(i), hints[i]);
+        }
+        QCOMPARE(pages->currentIndex(), 0);
+        QCOMPARE(main.coinTab()->reportWindow(), &program.printAuspiceCoin());
+        QCOMPARE(main.marriageTab()->reportWindow(), &program.printMarryAuspice());
+        // The start-up filled the coin tab's year list.
+        QVERIFY(main.findChild<QComboBox *>(u"ComboBoxYY"_s)->count() > 0);
+        QCOMPARE(fx.errors, QStringList());
     }
 
     // The first input has the focus at start; a tab switch out of an
