@@ -15,7 +15,6 @@
 #include <QWheelEvent>
 #include <QWidget>
 
-
 namespace gui {
 
 QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, const QPoint &at)

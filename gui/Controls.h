@@ -41,8 +41,8 @@ void setTextColour(QWidget *widget, const QColor &colour);
 void setFittedText(QLabel *label, const QString &text);
 
 // The program family's window font: "MS Sans Serif" 8 pt, and where it is
-// not installed the first installed of the Thai-capable sans serifs that
-// stand in for it (Tahoma, Loma, Garuda, Noto Sans Thai, DejaVu Sans).
+// not installed the Thai-capable sans serifs that stand in for it (Tahoma,
+// Loma, Garuda, Noto Sans Thai, DejaVu Sans), those installed in that order.
 void useWindowFont();
 
 // Gives a panel a white background of its own.
