@@ -8,10 +8,13 @@
 //   BM_OpenWindow (the dates window built on the program's calendar store,
 //   whose files a search has already loaded, three months listed and the
 //   window shown on the offscreen platform) <= 8 ms.
+//   BM_OpenWindowTextsCold: the same with the store of laid-out texts
+//   emptied first, as the first window of a session opens.
 
 #include "calendar/CalendarData.h"
 #include "dates/DateList.h"
 #include "dates/DatesWindow.h"
+#include "dates/ShapedTexts.h"
 #include "platform/Memory.h"
 
 #include <benchmark/benchmark.h>
@@ -100,6 +103,21 @@ void BM_OpenWindow(benchmark::State &state)
     }
 }
 BENCHMARK(BM_OpenWindow)->Unit(benchmark::kMillisecond);
+
+void BM_OpenWindowTextsCold(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    for (auto _ : state) {
+        state.PauseTiming();
+        dates::ShapedTexts::shared().clear();
+        state.ResumeTiming();
+        dates::DatesWindow window(f.lists, QDate(2026, 12, 16), nullptr, &f.index);
+        window.show();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(window.days().constData());
+    }
+}
+BENCHMARK(BM_OpenWindowTextsCold)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

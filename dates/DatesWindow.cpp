@@ -2,6 +2,9 @@
 
 #include "Ics.h"
 #include "MonthPage.h"
+#include "MonthView.h"
+#include "Labels.h"
+#include "ShapedTexts.h"
 
 #include "calendar/CalendarData.h"
 #include "gui/DataDiskPrompt.h"
@@ -10,6 +13,7 @@
 #include "report/PreviewWindow.h"
 #include "zodiac/ZodiacVocabulary.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -17,12 +21,13 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QFrame>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStandardPaths>
-#include <QTextCharFormat>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -32,19 +37,83 @@ namespace dates {
 
 namespace {
 
-const QColor kFullColour(200, 240, 200);
-const QColor kPartColour(255, 244, 200);
 const QColor kForbiddenText(170, 0, 0);
-const QColor kUsableText(0, 110, 0);
-// The grey of the days outside the range, as the month view draws them.
-const QColor kOutsideColour(225, 225, 225);
 
-// A small square of a colour, for the legend.
-QString swatch(const QColor &colour)
+// Draws the day list's cells from texts laid out once (ShapedTexts): a
+// month's rows repeat the same branch names, and each text would
+// otherwise be laid out again to measure its column and again to draw it.
+// One line of text a cell, its colours and font from the item.
+class DayListDelegate : public QStyledItemDelegate
 {
-    return u"<span style=\"background-color:%1; border:1px solid #888888\">&nbsp;&nbsp;&nbsp;&nbsp;</span>"_s.arg(
-        colour.name());
-}
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QPalette::ColorGroup group = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                           : (option.state & QStyle::State_Active) ? QPalette::Normal
+                                                                                   : QPalette::Inactive;
+        const bool selected = option.state & QStyle::State_Selected;
+        if (selected)
+            painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
+        else if (const QVariant background = index.data(Qt::BackgroundRole); background.isValid())
+            painter->fillRect(option.rect, background.value<QBrush>());
+        const QVariant foreground = index.data(Qt::ForegroundRole);
+        painter->setPen(selected               ? option.palette.color(group, QPalette::HighlightedText)
+                        : foreground.isValid() ? foreground.value<QBrush>().color()
+                                               : option.palette.color(group, QPalette::Text));
+        const QVariant font = index.data(Qt::FontRole);
+        ShapedTexts::shared().draw(*painter, option.rect.adjusted(margin(), 0, -margin(), 0), Qt::AlignLeft | Qt::AlignVCenter,
+                     index.data(Qt::DisplayRole).toString(), font.isValid() ? font.value<QFont>() : option.font);
+        if (option.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            focus.backgroundColor = option.palette.color(group, selected ? QPalette::Highlight : QPalette::Base);
+            QApplication::style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, option.widget);
+        }
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QVariant font = index.data(Qt::FontRole);
+        const QSize text =
+            ShapedTexts::shared().size(index.data(Qt::DisplayRole).toString(), font.isValid() ? font.value<QFont>() : option.font);
+        return {text.width() + 2 * margin(), text.height()};
+    }
+
+private:
+    static int margin() { return 3; }
+};
+
+// The day list's heading, its sections measured from the shared store of
+// laid-out texts as the style would measure them (bold, the header's
+// margin on each side), rather than laid out again at each question.
+class DayListHeader : public QHeaderView
+{
+public:
+    explicit DayListHeader(QWidget *parent)
+        : QHeaderView(Qt::Horizontal, parent)
+    {
+        // As a tree view's own heading.
+        setSectionsMovable(true);
+        setStretchLastSection(true);
+        setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+
+protected:
+    QSize sectionSizeFromContents(int logicalIndex) const override
+    {
+        if (!model())
+            return QHeaderView::sectionSizeFromContents(logicalIndex);
+        const QVariant font = model()->headerData(logicalIndex, orientation(), Qt::FontRole);
+        QFont bold = font.isValid() ? font.value<QFont>() : this->font();
+        bold.setBold(true);
+        const QSize text = ShapedTexts::shared().size(
+            model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString(), bold);
+        const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+        return {margin + text.width() + margin, margin + text.height() + margin};
+    }
+};
 
 // The day's own pillar: the stem's and the branch's Chinese readings, and
 // the branch's Thai name ("กะจื้อ (ชวด)").
@@ -100,78 +169,6 @@ SavePathQuestion setSavePathQuestion(SavePathQuestion question)
     return previous;
 }
 
-// ---------------------------------------------------------------- MonthView
-
-MonthView::MonthView(QWidget *parent)
-    : QCalendarWidget(parent)
-{
-    setObjectName(u"MonthView"_s);
-    setLocale(QLocale(QLocale::Thai, QLocale::Thailand));
-    setFirstDayOfWeek(Qt::Sunday);
-    setNavigationBarVisible(false);
-    setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
-    setGridVisible(true);
-}
-
-void MonthView::setDays(const QList<ListedDay> &days)
-{
-    setDateTextFormat(QDate(), QTextCharFormat()); // clears every format
-    m_days.clear();
-    for (const ListedDay &d : days) {
-        m_days.insert(d.date, d);
-        QTextCharFormat format;
-        format.setBackground(d.fullyUsable() ? kFullColour : kPartColour);
-        format.setFontWeight(d.fullyUsable() ? QFont::Bold : QFont::Normal);
-        setDateTextFormat(d.date, format);
-    }
-    updateCells();
-}
-
-const ListedDay *MonthView::listedDay(const QDate &date) const
-{
-    const auto it = m_days.constFind(date);
-    return it == m_days.cend() ? nullptr : &it.value();
-}
-
-QString MonthView::markText(const ListedDay &day)
-{
-    if (day.fullyUsable())
-        return u"ใช้ได้"_s;
-    if (!day.monthUsable && !day.yearUsable)
-        return u"ห้ามเดือน ปี"_s;
-    return day.monthUsable ? u"ห้ามปี"_s : u"ห้ามเดือน"_s;
-}
-
-void MonthView::paintCell(QPainter *painter, const QRect &rect, QDate date) const
-{
-    if (date < minimumDate() || date > maximumDate()) {
-        // Outside the range: grey, as the legend says.
-        painter->save();
-        painter->fillRect(rect, kOutsideColour);
-        painter->setPen(palette().color(QPalette::Disabled, QPalette::Text));
-        painter->drawText(rect, Qt::AlignCenter, QString::number(date.day()));
-        painter->restore();
-        return;
-    }
-    QCalendarWidget::paintCell(painter, rect, date);
-    const ListedDay *day = listedDay(date);
-    if (!day || date.month() != monthShown())
-        return;
-    painter->save();
-    QFont font = painter->font();
-    font.setPointSizeF(font.pointSizeF() * 0.85);
-    font.setBold(false);
-    painter->setFont(font);
-    // On the selected cell the mark takes the selection's text colour, so
-    // it reads on the highlight as the day's number does.
-    const bool selected = date == selectedDate();
-    painter->setPen(selected ? palette().color(QPalette::HighlightedText)
-                             : day->fullyUsable() ? kUsableText : kForbiddenText);
-    painter->drawText(rect.adjusted(1, 0, -1, -1), Qt::AlignHCenter | Qt::AlignBottom, markText(*day));
-    painter->restore();
-}
-
 // -------------------------------------------------------------- DatesWindow
 
 DatesWindow::DatesWindow(const BranchLists &lists, const QDate &today, QWidget *parent,
@@ -200,26 +197,24 @@ DatesWindow::~DatesWindow() = default;
 void DatesWindow::buildWindow()
 {
     auto *layout = new QVBoxLayout(this);
-    m_title = new QLabel(this);
+    m_title = new ShapedLabel(this);
     m_title->setObjectName(u"LabelDatesTitle"_s);
     QFont bold = m_title->font();
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.25);
     m_title->setFont(bold);
     layout->addWidget(m_title);
-    m_inputs = new QLabel(this);
+    m_inputs = new WrappedLabel(this);
     m_inputs->setObjectName(u"LabelDatesInputs"_s);
-    m_inputs->setWordWrap(true);
     layout->addWidget(m_inputs);
-    m_hours = new QLabel(this);
+    m_hours = new WrappedLabel(this);
     m_hours->setObjectName(u"LabelDatesHours"_s);
-    m_hours->setWordWrap(true);
     layout->addWidget(m_hours);
 
     // The range: a first day (day, month, Buddhist year) and a number of
     // months.
     auto *range = new QHBoxLayout;
-    auto *fromLabel = new QLabel(u"ตั้งแต่วันที่"_s, this);
+    auto *fromLabel = new ShapedLabel(u"ตั้งแต่วันที่"_s, this);
     m_fromDay = new QSpinBox(this);
     m_fromDay->setObjectName(u"SpinDatesFromDay"_s);
     m_fromDay->setRange(1, 31);
@@ -227,7 +222,7 @@ void DatesWindow::buildWindow()
     m_fromMonth = new QComboBox(this);
     m_fromMonth->setObjectName(u"ComboDatesFromMonth"_s);
     m_fromMonth->addItems(zodiac::MonthNames());
-    auto *yearLabel = new QLabel(u"พ.ศ."_s, this);
+    auto *yearLabel = new ShapedLabel(u"พ.ศ."_s, this);
     m_fromYear = new QSpinBox(this);
     m_fromYear->setObjectName(u"SpinDatesFromYear"_s);
     // Any four-digit year: one outside the data is refused by the range's
@@ -271,7 +266,7 @@ void DatesWindow::buildWindow()
     m_next->setToolTip(u"Ctrl+Page Down"_s);
     for (QPushButton *b : {m_previous, m_next})
         b->setAutoDefault(false);
-    m_monthTitle = new QLabel(this);
+    m_monthTitle = new ShapedLabel(this);
     m_monthTitle->setObjectName(u"LabelDatesMonth"_s);
     m_monthTitle->setAlignment(Qt::AlignCenter);
     m_monthTitle->setFont(bold);
@@ -282,23 +277,45 @@ void DatesWindow::buildWindow()
     m_view = new MonthView(this);
     m_view->setMinimumSize(400, 300);
     left->addWidget(m_view, 1);
-    auto *legend = new QLabel(this);
-    legend->setObjectName(u"LabelDatesLegend"_s);
-    legend->setTextFormat(Qt::RichText);
-    legend->setWordWrap(true);
-    legend->setText(u"%1 ใช้ได้ทั้งวัน เดือน และปี &nbsp; %2 วันใช้ได้ แต่ห้ามเดือนหรือปี<br>"
-                    "%3 ราศีของวันไม่อยู่ในราศีที่ใช้ได้ &nbsp; %4 นอกช่วงที่เลือก"_s.arg(
-                        swatch(kFullColour), swatch(kPartColour), swatch(Qt::white), swatch(kOutsideColour)));
+    // The legend: four plain pairs of a colour and its meaning.
+    auto *legend = new QWidget(this);
+    legend->setObjectName(u"DatesLegend"_s);
+    auto *legendGrid = new QGridLayout(legend);
+    legendGrid->setContentsMargins(0, 0, 0, 0);
+    legendGrid->setHorizontalSpacing(6);
+    legendGrid->setVerticalSpacing(2);
+    const std::pair<QColor, QString> kinds[] = {
+        {fullDayColour(), u"ใช้ได้ทั้งวัน เดือน และปี"_s},
+        {partDayColour(), u"วันใช้ได้ แต่ห้ามเดือนหรือปี"_s},
+        {Qt::white, u"ราศีของวันไม่อยู่ในราศีที่ใช้ได้"_s},
+        {outsideDayColour(), u"นอกช่วงที่เลือก"_s},
+    };
+    for (int i = 0; i < int(std::size(kinds)); ++i) {
+        auto *colour = new QFrame(legend);
+        colour->setFrameShape(QFrame::Box);
+        colour->setFixedSize(18, 12);
+        colour->setAutoFillBackground(true);
+        QPalette pal = colour->palette();
+        pal.setColor(QPalette::Window, kinds[i].first);
+        pal.setColor(QPalette::WindowText, QColor(136, 136, 136));
+        colour->setPalette(pal);
+        legendGrid->addWidget(colour, i / 2, (i % 2) * 2);
+        legendGrid->addWidget(new ShapedLabel(kinds[i].second, legend), i / 2, (i % 2) * 2 + 1);
+    }
+    legendGrid->setColumnStretch(3, 1);
     left->addWidget(legend);
-    m_dayNote = new QLabel(this);
+    m_dayNote = new WrappedLabel(this);
     m_dayNote->setObjectName(u"LabelDatesDay"_s);
-    m_dayNote->setWordWrap(true);
     left->addWidget(m_dayNote);
     auto *none = new QHBoxLayout;
-    m_none = new QLabel(this);
+    m_none = new WrappedLabel(this);
     m_none->setObjectName(u"LabelDatesNone"_s);
-    m_none->setWordWrap(true);
-    m_none->setStyleSheet(u"QLabel { color: #aa0000; font-weight: bold; }"_s);
+    QPalette warning = m_none->palette();
+    warning.setColor(QPalette::WindowText, kForbiddenText);
+    m_none->setPalette(warning);
+    QFont warningFont = m_none->font();
+    warningFont.setBold(true);
+    m_none->setFont(warningFont);
     m_goNext = new QPushButton(u"ไปที่วันนั้น"_s, this);
     m_goNext->setObjectName(u"ButtonDatesGoNext"_s);
     m_goNext->setAutoDefault(false);
@@ -311,6 +328,7 @@ void DatesWindow::buildWindow()
 
     m_list = new QTreeWidget(this);
     m_list->setObjectName(u"ListDatesDays"_s);
+    m_list->setHeader(new DayListHeader(m_list));
     m_list->setRootIsDecorated(false);
     // The usable hours are the same every day: the heading gives them once.
     m_list->setHeaderLabels({u"วันที่"_s, u"เสาวัน"_s, u"เดือน"_s, u"ปี"_s});
@@ -318,6 +336,7 @@ void DatesWindow::buildWindow()
     // Every row is one line of the same font: the view need not measure
     // each row to lay them out.
     m_list->setUniformRowHeights(true);
+    m_list->setItemDelegate(new DayListDelegate(m_list));
     middle->addWidget(m_list, 6);
     layout->addLayout(middle, 1);
 
@@ -357,8 +376,8 @@ void DatesWindow::buildWindow()
         const QDate d = QDate(shownYear(), shownMonth(), 1).addMonths(1);
         showMonth(d.year(), d.month());
     }));
-    connect(m_view, &QCalendarWidget::currentPageChanged, this, gui::guarded(this, [this] { fillMonth(); }));
-    connect(m_view, &QCalendarWidget::selectionChanged, this, gui::guarded(this, [this] { showSelectedDay(); }));
+    connect(m_view, &MonthView::currentPageChanged, this, gui::guarded(this, [this] { fillMonth(); }));
+    connect(m_view, &MonthView::selectionChanged, this, gui::guarded(this, [this] { showSelectedDay(); }));
     connect(m_list, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {
         gui::runGuarded(this, [this, item] {
             if (item)
@@ -532,7 +551,7 @@ void DatesWindow::fillMonth()
             item->setForeground(3, kForbiddenText);
         if (d.fullyUsable()) {
             for (int c = 0; c < m_list->columnCount(); ++c)
-                item->setBackground(c, kFullColour);
+                item->setBackground(c, fullDayColour());
             QFont f = item->font(0);
             f.setBold(true);
             item->setFont(0, f);

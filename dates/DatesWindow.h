@@ -14,7 +14,6 @@
 
 #include "report/Page.h"
 
-#include <QCalendarWidget>
 #include <QDialog>
 
 #include <functional>
@@ -32,25 +31,7 @@ namespace report { class PreviewWindow; }
 
 namespace dates {
 
-// The month grid: a listed day is coloured (fully usable days green and
-// bold) and a day whose month or year is forbidden says which.
-class MonthView : public QCalendarWidget
-{
-    Q_OBJECT
-
-public:
-    explicit MonthView(QWidget *parent = nullptr);
-    void setDays(const QList<ListedDay> &days);
-    const ListedDay *listedDay(const QDate &date) const;
-    // The small text under a listed day's number.
-    static QString markText(const ListedDay &day);
-
-protected:
-    void paintCell(QPainter *painter, const QRect &rect, QDate date) const override;
-
-private:
-    QHash<QDate, ListedDay> m_days;
-};
+class MonthView;
 
 class DatesWindow : public QDialog
 {

@@ -5,6 +5,8 @@
 #include "auspice/AuspiceTab.h"
 #include "calendar/CalendarData.h"
 #include "dates/DatesWindow.h"
+#include "dates/Labels.h"
+#include "dates/MonthView.h"
 #include "marriage/MarriageTab.h"
 #include "report/PreviewWindow.h"
 
@@ -15,6 +17,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QWheelEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -310,7 +313,9 @@ private slots:
                                     || note->text().contains(u"(จอ)"_s);
         QVERIFY2(namesItsBranch, qPrintable(note->text()));
         // The legend names the four kinds of day.
-        const QString legend = label(&window, u"LabelDatesLegend"_s);
+        QString legend;
+        for (const QLabel *l : window.findChild<QWidget *>(u"DatesLegend"_s)->findChildren<QLabel *>())
+            legend += l->text() + u'\n';
         for (const QString &kind : {u"ใช้ได้ทั้งวัน"_s, u"ห้ามเดือนหรือปี"_s, u"ไม่อยู่ในราศีที่ใช้ได้"_s, u"นอกช่วง"_s})
             QVERIFY2(legend.contains(kind), qPrintable(kind));
         QCOMPARE(scene.errors, QStringList());
@@ -472,6 +477,125 @@ private slots:
 
         gui::setQuestionPresenter(previousConfirm);
         dates::setSavePathQuestion(previousQuestion);
+    }
+
+    // The month grid's keys move the selection by a day, a week or a
+    // month, or to the month's ends, never outside the range; the page
+    // follows the selection. Ctrl with a page key is the window's.
+    void theMonthGridsKeysStayInTheRange_data()
+    {
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("control");
+        QTest::addColumn<QDate>("to");
+        const QDate mid(2025, 7, 15);
+        QTest::newRow("left") << mid << int(Qt::Key_Left) << false << QDate(2025, 7, 14);
+        QTest::newRow("right") << mid << int(Qt::Key_Right) << false << QDate(2025, 7, 16);
+        QTest::newRow("up") << mid << int(Qt::Key_Up) << false << QDate(2025, 7, 8);
+        QTest::newRow("down") << mid << int(Qt::Key_Down) << false << QDate(2025, 7, 22);
+        QTest::newRow("page up") << mid << int(Qt::Key_PageUp) << false << QDate(2025, 6, 15);
+        QTest::newRow("page down") << mid << int(Qt::Key_PageDown) << false << QDate(2025, 8, 15);
+        QTest::newRow("home") << mid << int(Qt::Key_Home) << false << QDate(2025, 7, 1);
+        QTest::newRow("end") << mid << int(Qt::Key_End) << false << QDate(2025, 7, 31);
+        QTest::newRow("page up to the first day") << QDate(2025, 7, 5) << int(Qt::Key_PageUp) << false
+                                                  << QDate(2025, 6, 10);
+        QTest::newRow("down to the last day") << QDate(2025, 8, 18) << int(Qt::Key_Down) << false
+                                              << QDate(2025, 8, 20);
+        QTest::newRow("home of the first month") << QDate(2025, 6, 20) << int(Qt::Key_Home) << false
+                                                 << QDate(2025, 6, 10);
+        QTest::newRow("ctrl page down is not the grid's") << mid << int(Qt::Key_PageDown) << true << mid;
+    }
+    void theMonthGridsKeysStayInTheRange()
+    {
+        QFETCH(QDate, from);
+        QFETCH(int, key);
+        QFETCH(bool, control);
+        QFETCH(QDate, to);
+        dates::MonthView view;
+        view.resize(420, 320);
+        view.setDateRange(QDate(2025, 6, 10), QDate(2025, 8, 20));
+        view.setSelectedDate(from);
+        QCOMPARE(view.selectedDate(), from);
+        QCOMPARE(view.monthShown(), from.month());
+        QSignalSpy pages(&view, &dates::MonthView::currentPageChanged);
+        QSignalSpy selections(&view, &dates::MonthView::selectionChanged);
+        QTest::keyClick(&view, Qt::Key(key), control ? Qt::ControlModifier : Qt::NoModifier);
+        QCOMPARE(view.selectedDate(), to);
+        QCOMPARE(selections.size(), to == from ? 0 : 1);
+        QCOMPARE(view.yearShown(), to.year());
+        QCOMPARE(view.monthShown(), to.month());
+        QCOMPARE(pages.size(), to.month() == from.month() ? 0 : 1);
+        if (!pages.isEmpty())
+            QCOMPARE(pages.first(), (QVariantList{to.year(), to.month()}));
+    }
+
+    // A click selects the day under it, also one of the next month's
+    // first days, which brings its page; a day outside the range is not
+    // taken. The wheel turns a month a notch.
+    void theMonthGridTakesClicksAndTheWheel()
+    {
+        dates::MonthView view;
+        view.resize(420, 320);
+        view.setDateRange(QDate(2025, 6, 10), QDate(2025, 8, 20));
+        view.setSelectedDate(QDate(2025, 6, 20));
+        view.show();
+        const auto pointOf = [&](const QDate &date) {
+            for (int y = 0; y < view.height(); y += 4) {
+                for (int x = 0; x < view.width(); x += 4) {
+                    if (view.dateAt(QPoint(x, y)) == date)
+                        return QPoint(x + 4, y + 4);
+                }
+            }
+            return QPoint(-1, -1);
+        };
+        QTest::mouseClick(&view, Qt::LeftButton, {}, pointOf(QDate(2025, 6, 24)));
+        QCOMPARE(view.selectedDate(), QDate(2025, 6, 24));
+        QTest::mouseClick(&view, Qt::LeftButton, {}, pointOf(QDate(2025, 6, 3)));
+        QCOMPARE(view.selectedDate(), QDate(2025, 6, 24));
+        QTest::mouseClick(&view, Qt::LeftButton, {}, pointOf(QDate(2025, 7, 2)));
+        QCOMPARE(view.selectedDate(), QDate(2025, 7, 2));
+        QCOMPARE(view.monthShown(), 7);
+        // The weekdays' heading is no day.
+        QVERIFY(!view.dateAt(QPoint(view.width() / 2, 2)).isValid());
+
+        QWheelEvent down(QPointF(50, 100), view.mapToGlobal(QPointF(50, 100)), QPoint(), QPoint(0, -120),
+                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&view, &down);
+        QCOMPARE(view.selectedDate(), QDate(2025, 8, 2));
+        QCOMPARE(view.monthShown(), 8);
+    }
+
+    // The window's labels measure their texts as a QLabel does, and
+    // follow each new text: the one-line labels at their text's width,
+    // the wrapped ones at each width they are asked about.
+    void theLabelsMeasureAsAQLabel()
+    {
+        const QString longNote = u"ยามที่ใช้ได้: 23:30-00:30 น., 01:30-02:30 น., 03:30-04:30 น., 05:30-06:30 น., "
+                                 "07:30-08:30 น., 09:30-10:30 น. วันพฤหัสบดี 18 ธันวาคม 2569 ราศีของวันใช้ได้ "
+                                 "แต่ห้ามเดือน (ราศีมะเมีย) และปี (ราศีมะเมีย)"_s;
+        dates::ShapedLabel shaped;
+        QLabel plain;
+        for (const QString &text : {u"ธันวาคม พ.ศ. 2569"_s, u"กุมภาพันธ์ พ.ศ. 2570 ทั้งเดือน"_s}) {
+            shaped.setText(text);
+            plain.setText(text);
+            QCOMPARE(shaped.sizeHint(), plain.sizeHint());
+        }
+
+        dates::WrappedLabel wrapped;
+        QLabel plainWrapped;
+        plainWrapped.setWordWrap(true);
+        for (const QString &text : {u"ใช้ได้"_s, longNote, u"เปี๊ยะ"_s}) {
+            wrapped.setText(text);
+            plainWrapped.setText(text);
+            for (const int width : {900, 400, 200})
+                QCOMPARE(wrapped.heightForWidth(width), plainWrapped.heightForWidth(width));
+        }
+        wrapped.setText(longNote);
+        const int oneLine = wrapped.heightForWidth(4000);
+        QVERIFY(wrapped.heightForWidth(200) >= 4 * oneLine);
+        QVERIFY(wrapped.sizeHint().width() <= wrapped.fontMetrics().averageCharWidth() * 80);
+        wrapped.setText(QString());
+        QCOMPARE(wrapped.heightForWidth(200), 0);
     }
 };
 
