@@ -194,6 +194,29 @@ DatesWindow::DatesWindow(const BranchLists &lists, const QDate &today, QWidget *
 
 DatesWindow::~DatesWindow() = default;
 
+bool DatesWindow::event(QEvent *event)
+{
+    const bool handled = QDialog::event(event);
+    if (event->type() == QEvent::LayoutRequest)
+        keepLeastHeight();
+    return handled;
+}
+
+void DatesWindow::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    keepLeastHeight();
+}
+
+void DatesWindow::keepLeastHeight()
+{
+    // The wrapped notes take more lines as the window narrows, and a
+    // window's least size does not follow that by itself: below it, the
+    // notes and the legend would be laid over the month grid.
+    if (layout())
+        setMinimumHeight(layout()->totalMinimumHeightForWidth(width()));
+}
+
 void DatesWindow::buildWindow()
 {
     auto *layout = new QVBoxLayout(this);

@@ -83,8 +83,14 @@ public:
     MonthView *monthView() const { return m_view; }
     QTreeWidget *dayList() const { return m_list; }
 
+protected:
+    bool event(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void buildWindow();
+    // Keeps the window at least as tall as its contents need at its width.
+    void keepLeastHeight();
     void fillMonth();
     void showSelectedDay();
     // What the day note under the view says of a day: why it is listed or

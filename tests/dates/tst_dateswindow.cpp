@@ -479,6 +479,37 @@ private slots:
         dates::setSavePathQuestion(previousQuestion);
     }
 
+    // Made as small as it goes, with the notice of no fully usable day
+    // shown, the window lays nothing over anything else: the wrapped notes
+    // take their lines and the month grid keeps its room.
+    void theSmallestWindowOverlapsNothing()
+    {
+        tabtest::TabScene scene(kProgramFolder);
+        dates::BranchLists lists = weddingLists();
+        lists.month = dates::BranchSet{8};
+        lists.inputs = u"ปีที่ดำเนินการ พ.ศ. 2569, ทิศหลังบ้าน 45 องศา, ทิศประธาน 90 องศา, ทิศกระทำการ 120 องศา"_s;
+        dates::DatesWindow window(lists, QDate(2026, 8, 10));
+        window.show();
+        window.resize(1, 1);
+        QCoreApplication::processEvents();
+        QVERIFY(window.findChild<QLabel *>(u"LabelDatesNone"_s)->isVisible());
+        QList<QWidget *> parts{window.monthView(), window.findChild<QWidget *>(u"DatesLegend"_s),
+                               window.findChild<QWidget *>(u"ButtonDatesSaveIcs"_s),
+                               window.findChild<QWidget *>(u"ButtonDatesApply"_s)};
+        for (const QString &name : {u"LabelDatesInputs"_s, u"LabelDatesHours"_s, u"LabelDatesDay"_s, u"LabelDatesNone"_s}) {
+            auto *label = window.findChild<QLabel *>(name);
+            QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(name));
+            parts << label;
+        }
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            for (qsizetype j = i + 1; j < parts.size(); ++j) {
+                const QRect a(parts[i]->mapTo(&window, QPoint()), parts[i]->size());
+                const QRect b(parts[j]->mapTo(&window, QPoint()), parts[j]->size());
+                QVERIFY2(!a.intersects(b), qPrintable(parts[i]->objectName() + u" / "_s + parts[j]->objectName()));
+            }
+        }
+    }
+
     // The month grid's keys move the selection by a day, a week or a
     // month, or to the month's ends, never outside the range; the page
     // follows the selection. Ctrl with a page key is the window's.
