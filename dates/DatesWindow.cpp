@@ -2,8 +2,8 @@
 
 #include "Ics.h"
 #include "MonthPage.h"
-#include "MonthView.h"
 #include "Labels.h"
+#include "MonthView.h"
 #include "ShapedTexts.h"
 
 #include "calendar/CalendarData.h"
@@ -17,11 +17,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QFrame>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -62,27 +62,32 @@ public:
         painter->setPen(selected               ? option.palette.color(group, QPalette::HighlightedText)
                         : foreground.isValid() ? foreground.value<QBrush>().color()
                                                : option.palette.color(group, QPalette::Text));
-        const QVariant font = index.data(Qt::FontRole);
-        ShapedTexts::shared().draw(*painter, option.rect.adjusted(margin(), 0, -margin(), 0), Qt::AlignLeft | Qt::AlignVCenter,
-                     index.data(Qt::DisplayRole).toString(), font.isValid() ? font.value<QFont>() : option.font);
+        ShapedTexts::shared().draw(*painter, option.rect.adjusted(kMargin, 0, -kMargin, 0),
+                                   Qt::AlignLeft | Qt::AlignVCenter, index.data(Qt::DisplayRole).toString(),
+                                   fontOf(option, index));
         if (option.state & QStyle::State_HasFocus) {
             QStyleOptionFocusRect focus;
             focus.QStyleOption::operator=(option);
             focus.backgroundColor = option.palette.color(group, selected ? QPalette::Highlight : QPalette::Base);
-            QApplication::style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, option.widget);
+            const QStyle *style = option.widget ? option.widget->style() : QApplication::style();
+            style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, option.widget);
         }
     }
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        const QVariant font = index.data(Qt::FontRole);
-        const QSize text =
-            ShapedTexts::shared().size(index.data(Qt::DisplayRole).toString(), font.isValid() ? font.value<QFont>() : option.font);
-        return {text.width() + 2 * margin(), text.height()};
+        const QSize text = ShapedTexts::shared().size(index.data(Qt::DisplayRole).toString(), fontOf(option, index));
+        return {text.width() + 2 * kMargin, text.height()};
     }
 
 private:
-    static int margin() { return 3; }
+    static constexpr int kMargin = 3;
+
+    static QFont fontOf(const QStyleOptionViewItem &option, const QModelIndex &index)
+    {
+        const QVariant font = index.data(Qt::FontRole);
+        return font.isValid() ? font.value<QFont>() : option.font;
+    }
 };
 
 // The day list's heading, its sections measured from the shared store of

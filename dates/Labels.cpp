@@ -2,6 +2,7 @@
 
 #include "ShapedTexts.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTextOption>
 
@@ -47,14 +48,14 @@ int WrappedLabel::extraHeight() const
     return around.top() + around.bottom() + 2 * margin();
 }
 
-const QTextLayout &WrappedLabel::laidOut(int width) const
+const WrappedLabel::Laid &WrappedLabel::laidOut(int width) const
 {
     width = qMax(1, width);
     const QString shown = text();
     const QFont shownIn = font();
     for (const Laid &laid : m_laid) {
         if (laid.layout && laid.width == width && laid.text == shown && laid.font == shownIn)
-            return *laid.layout;
+            return laid;
     }
     Laid &laid = m_laid[m_older];
     m_older = 1 - m_older;
@@ -66,22 +67,28 @@ const QTextLayout &WrappedLabel::laidOut(int width) const
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     laid.layout->setTextOption(option);
     laid.layout->setCacheEnabled(true);
+    // Lines spaced as a QLabel spaces them: the font's leading between
+    // two lines.
+    const qreal leading = QFontMetricsF(shownIn).leading();
     qreal y = 0;
     laid.layout->beginLayout();
     for (QTextLine line = laid.layout->createLine(); line.isValid(); line = laid.layout->createLine()) {
         line.setLineWidth(width);
+        if (line.lineNumber() > 0)
+            y = qCeil(y + leading); // each line on a whole pixel
         line.setPosition(QPointF(0, y));
-        y += line.height();
+        y += line.ascent() + line.descent(); // not rounded, as a QLabel adds them
     }
     laid.layout->endLayout();
-    return *laid.layout;
+    laid.height = qCeil(y);
+    return laid;
 }
 
 int WrappedLabel::heightForWidth(int width) const
 {
     if (text().isEmpty())
         return extraHeight();
-    return qCeil(laidOut(width - extraWidth()).boundingRect().height()) + extraHeight();
+    return laidOut(width - extraWidth()).height + extraHeight();
 }
 
 QSize WrappedLabel::sizeHint() const
@@ -91,8 +98,8 @@ QSize WrappedLabel::sizeHint() const
     // At most eighty characters a line, as a word-wrapped QLabel prefers;
     // a shorter text as wide as it is.
     const QFontMetrics metrics = fontMetrics();
-    const QRectF laid = laidOut(metrics.averageCharWidth() * 80).boundingRect();
-    return {qCeil(laid.width()) + extraWidth(), qCeil(laid.height()) + extraHeight()};
+    const Laid &laid = laidOut(metrics.averageCharWidth() * 80);
+    return {qCeil(laid.layout->boundingRect().width()) + extraWidth(), laid.height + extraHeight()};
 }
 
 QSize WrappedLabel::minimumSizeHint() const
@@ -109,15 +116,14 @@ void WrappedLabel::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
     const QRect inside = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-    const QTextLayout &laid = laidOut(inside.width());
+    const Laid &laid = laidOut(inside.width());
     // Vertically as the alignment says (a label is centred by default).
     qreal top = inside.top();
-    const qreal height = laid.boundingRect().height();
     if (alignment() & Qt::AlignVCenter)
-        top += (inside.height() - height) / 2;
+        top += (inside.height() - laid.height) / 2.0;
     else if (alignment() & Qt::AlignBottom)
-        top += inside.height() - height;
-    laid.draw(&painter, QPointF(inside.left(), top));
+        top += inside.height() - laid.height;
+    laid.layout->draw(&painter, QPointF(inside.left(), top));
 }
 
 } // namespace dates

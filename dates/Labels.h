@@ -48,18 +48,19 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // The text laid out in lines of at most `width` pixels.
-    const QTextLayout &laidOut(int width) const;
-    int extraWidth() const;
-    int extraHeight() const;
-
     struct Laid
     {
         QString text;
         QFont font;
         int width = -1;
         std::unique_ptr<QTextLayout> layout;
+        int height = 0; // of all the lines
     };
+    // The text laid out in lines of at most `width` pixels.
+    const Laid &laidOut(int width) const;
+    int extraWidth() const;
+    int extraHeight() const;
+
     // The preferred width's layout and the given width's.
     mutable Laid m_laid[2];
     mutable int m_older = 0;

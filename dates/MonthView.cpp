@@ -117,6 +117,11 @@ void MonthView::setSelectedDate(const QDate &date)
     }
 }
 
+bool MonthView::inRange(const QDate &date) const
+{
+    return (!m_first.isValid() || date >= m_first) && (!m_last.isValid() || date <= m_last);
+}
+
 QDate MonthView::firstCellDate() const
 {
     const QDate first(m_year, m_month, 1);
@@ -214,7 +219,7 @@ void MonthView::paintDay(QPainter &painter, const QRect &rect, const QDate &date
 {
     const QPalette &pal = palette();
     const QString number = QString::number(date.day());
-    if ((m_first.isValid() && date < m_first) || (m_last.isValid() && date > m_last)) {
+    if (!inRange(date)) {
         // Outside the range: grey, as the legend says.
         painter.fillRect(rect, outsideDayColour());
         painter.setPen(pal.color(QPalette::Disabled, QPalette::Text));
@@ -252,7 +257,8 @@ void MonthView::paintDay(QPainter &painter, const QRect &rect, const QDate &date
     // it reads on the highlight as the day's number does.
     painter.setPen(selected ? pal.color(QPalette::HighlightedText)
                             : day->fullyUsable() ? kUsableText : kForbiddenText);
-    ShapedTexts::shared().draw(painter, rect.adjusted(1, 0, -1, -2), Qt::AlignHCenter | Qt::AlignBottom, markText(*day), markFont);
+    ShapedTexts::shared().draw(painter, rect.adjusted(1, 0, -1, -2), Qt::AlignHCenter | Qt::AlignBottom,
+                               markText(*day), markFont);
 }
 
 void MonthView::keyPressEvent(QKeyEvent *event)
@@ -303,8 +309,7 @@ void MonthView::mousePressEvent(QMouseEvent *event)
         return;
     }
     const QDate date = dateAt(event->position().toPoint());
-    const bool inside = date.isValid() && (!m_first.isValid() || date >= m_first) && (!m_last.isValid() || date <= m_last);
-    if (inside)
+    if (date.isValid() && inRange(date))
         setSelectedDate(date);
     event->accept();
 }

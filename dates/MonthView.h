@@ -67,6 +67,7 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
+    bool inRange(const QDate &date) const;
     // The first day drawn: the Sunday on or before the month's first day.
     QDate firstCellDate() const;
     int headingHeight() const;

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QTreeWidget>
 #include <QWheelEvent>
 
@@ -609,7 +610,18 @@ private slots:
         for (const QString &text : {u"ธันวาคม พ.ศ. 2569"_s, u"กุมภาพันธ์ พ.ศ. 2570 ทั้งเดือน"_s}) {
             shaped.setText(text);
             plain.setText(text);
-            QCOMPARE(shaped.sizeHint(), plain.sizeHint());
+            QCOMPARE(shaped.sizeHint().width(), plain.sizeHint().width());
+            // As tall, or taller by the line's leading (none in Debian's
+            // Thai fonts, two pixels in those of Windows): never clipped.
+            QTextLayout layout(text, shaped.font());
+            layout.beginLayout();
+            QTextLine line = layout.createLine();
+            line.setLineWidth(10000);
+            const qreal leading = line.leading();
+            layout.endLayout();
+            QVERIFY2(shaped.sizeHint().height() >= plain.sizeHint().height()
+                         && shaped.sizeHint().height() <= plain.sizeHint().height() + qCeil(leading),
+                     qPrintable(u"%1 %2 %3"_s.arg(shaped.sizeHint().height()).arg(plain.sizeHint().height()).arg(leading)));
         }
 
         dates::WrappedLabel wrapped;
