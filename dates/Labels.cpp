@@ -62,7 +62,10 @@ const WrappedLabel::Laid &WrappedLabel::laidOut(int width) const
     laid.text = shown;
     laid.font = shownIn;
     laid.width = width;
-    laid.layout = std::make_unique<QTextLayout>(shown, shownIn);
+    // A line break in the text breaks the line, as in a QLabel.
+    QString lines = shown;
+    lines.replace(u'\n', QChar::LineSeparator);
+    laid.layout = std::make_unique<QTextLayout>(lines, shownIn);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     laid.layout->setTextOption(option);

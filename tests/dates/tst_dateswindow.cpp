@@ -6,6 +6,7 @@
 #include "calendar/CalendarData.h"
 #include "dates/DatesWindow.h"
 #include "dates/Labels.h"
+#include "dates/MonthPage.h"
 #include "dates/MonthView.h"
 #include "marriage/MarriageTab.h"
 #include "report/PreviewWindow.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTextLayout>
@@ -597,6 +599,60 @@ private slots:
         QCOMPARE(view.monthShown(), 8);
     }
 
+    // Seeded random keys, clicks and wheel turns on the month grid, the
+    // day list and the month buttons: the grid's selection stays in the
+    // range and on the page shown, the list's current row is the selected
+    // day whenever the list has it, and the heading names the month shown.
+    void randomInputKeepsTheViewsInStep()
+    {
+        tabtest::TabScene scene(kProgramFolder);
+        dates::DatesWindow window(weddingLists(), QDate(2025, 6, 14));
+        window.show();
+        dates::MonthView *view = window.monthView();
+        QTreeWidget *list = window.dayList();
+        QRandomGenerator random(20261218);
+        const Qt::Key keys[] = {Qt::Key_Left,     Qt::Key_Right, Qt::Key_Up,   Qt::Key_Down,
+                                Qt::Key_PageUp,   Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+        for (int event = 0; event < 1500; ++event) {
+            switch (random.bounded(6)) {
+            case 0:
+            case 1:
+                QTest::keyClick(view, keys[random.bounded(int(std::size(keys)))]);
+                break;
+            case 2:
+                QTest::mouseClick(view, Qt::LeftButton, {},
+                                  QPoint(random.bounded(view->width()), random.bounded(view->height())));
+                break;
+            case 3: {
+                QWheelEvent wheel(QPointF(10, 50), view->mapToGlobal(QPointF(10, 50)), QPoint(),
+                                  QPoint(0, random.bounded(2) ? 120 : -120), Qt::NoButton, Qt::NoModifier,
+                                  Qt::NoScrollPhase, false);
+                QApplication::sendEvent(view, &wheel);
+                break;
+            }
+            case 4:
+                if (list->topLevelItemCount() > 0)
+                    list->setCurrentItem(list->topLevelItem(random.bounded(list->topLevelItemCount())));
+                break;
+            default:
+                button(&window, random.bounded(2) ? u"ButtonDatesNext"_s : u"ButtonDatesPrevious"_s)->click();
+            }
+            const QDate selected = view->selectedDate();
+            const QString where = u"event %1: %2"_s.arg(event).arg(selected.toString(Qt::ISODate));
+            QVERIFY2(window.rangeFrom() <= selected && selected <= window.rangeTo(), qPrintable(where));
+            QVERIFY2(view->yearShown() == selected.year() && view->monthShown() == selected.month(),
+                     qPrintable(where));
+            QCOMPARE(monthLabel(&window), dates::monthTitle(selected.year(), selected.month()));
+            if (view->listedDay(selected)) {
+                QVERIFY2(list->currentItem(), qPrintable(where));
+                QCOMPARE(list->currentItem()->data(0, Qt::UserRole).toDate(), selected);
+            } else {
+                QVERIFY2(!list->currentItem(), qPrintable(where));
+            }
+        }
+        QCOMPARE(scene.errors, QStringList());
+    }
+
     // The window's labels measure their texts as a QLabel does, and
     // follow each new text: the one-line labels at their text's width,
     // the wrapped ones at each width they are asked about.
@@ -627,7 +683,7 @@ private slots:
         dates::WrappedLabel wrapped;
         QLabel plainWrapped;
         plainWrapped.setWordWrap(true);
-        for (const QString &text : {u"ใช้ได้"_s, longNote, u"เปี๊ยะ"_s}) {
+        for (const QString &text : {u"ใช้ได้"_s, longNote, u"เปี๊ยะ\nกะจื้อ"_s}) {
             wrapped.setText(text);
             plainWrapped.setText(text);
             for (const int width : {900, 400, 200})
