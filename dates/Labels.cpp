@@ -48,6 +48,11 @@ int WrappedLabel::extraHeight() const
     return around.top() + around.bottom() + 2 * margin();
 }
 
+int WrappedLabel::emptyHeight() const
+{
+    return qCeil(QFontMetricsF(font()).height());
+}
+
 const WrappedLabel::Laid &WrappedLabel::laidOut(int width) const
 {
     width = qMax(1, width);
@@ -90,14 +95,14 @@ const WrappedLabel::Laid &WrappedLabel::laidOut(int width) const
 int WrappedLabel::heightForWidth(int width) const
 {
     if (text().isEmpty())
-        return extraHeight();
+        return emptyHeight() + extraHeight();
     return laidOut(width - extraWidth()).height + extraHeight();
 }
 
 QSize WrappedLabel::sizeHint() const
 {
     if (text().isEmpty())
-        return {extraWidth(), extraHeight()};
+        return {extraWidth(), emptyHeight() + extraHeight()};
     // At most eighty characters a line, as a word-wrapped QLabel prefers;
     // a shorter text as wide as it is.
     const QFontMetrics metrics = fontMetrics();

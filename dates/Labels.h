@@ -60,6 +60,8 @@ private:
     const Laid &laidOut(int width) const;
     int extraWidth() const;
     int extraHeight() const;
+    // An empty label keeps a line's room, as a QLabel does.
+    int emptyHeight() const;
 
     // The preferred width's layout and the given width's.
     mutable Laid m_laid[2];

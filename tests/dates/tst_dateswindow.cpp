@@ -683,7 +683,7 @@ private slots:
         dates::WrappedLabel wrapped;
         QLabel plainWrapped;
         plainWrapped.setWordWrap(true);
-        for (const QString &text : {u"ใช้ได้"_s, longNote, u"เปี๊ยะ\nกะจื้อ"_s}) {
+        for (const QString &text : {u"ใช้ได้"_s, longNote, u"เปี๊ยะ\nกะจื้อ"_s, QString()}) {
             wrapped.setText(text);
             plainWrapped.setText(text);
             for (const int width : {900, 400, 200})
@@ -693,8 +693,6 @@ private slots:
         const int oneLine = wrapped.heightForWidth(4000);
         QVERIFY(wrapped.heightForWidth(200) >= 4 * oneLine);
         QVERIFY(wrapped.sizeHint().width() <= wrapped.fontMetrics().averageCharWidth() * 80);
-        wrapped.setText(QString());
-        QCOMPARE(wrapped.heightForWidth(200), 0);
     }
 };
 
