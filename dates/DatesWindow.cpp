@@ -37,8 +37,6 @@ namespace dates {
 
 namespace {
 
-const QColor kForbiddenText(170, 0, 0);
-
 // Draws the day list's cells from texts laid out once (ShapedTexts): a
 // month's rows repeat the same branch names, and each text would
 // otherwise be laid out again to measure its column and again to draw it.
@@ -339,7 +337,7 @@ void DatesWindow::buildWindow()
     m_none = new WrappedLabel(this);
     m_none->setObjectName(u"LabelDatesNone"_s);
     QPalette warning = m_none->palette();
-    warning.setColor(QPalette::WindowText, kForbiddenText);
+    warning.setColor(QPalette::WindowText, forbiddenTextColour());
     m_none->setPalette(warning);
     QFont warningFont = m_none->font();
     warningFont.setBold(true);
@@ -574,9 +572,9 @@ void DatesWindow::fillMonth()
         item->setText(2, branchName(d.monthBranch) + (d.monthUsable ? u" ใช้ได้"_s : u" ห้าม"_s));
         item->setText(3, branchName(d.yearBranch) + (d.yearUsable ? u" ใช้ได้"_s : u" ห้าม"_s));
         if (!d.monthUsable)
-            item->setForeground(2, kForbiddenText);
+            item->setForeground(2, forbiddenTextColour());
         if (!d.yearUsable)
-            item->setForeground(3, kForbiddenText);
+            item->setForeground(3, forbiddenTextColour());
         if (d.fullyUsable()) {
             for (int c = 0; c < m_list->columnCount(); ++c)
                 item->setBackground(c, fullDayColour());

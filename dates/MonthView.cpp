@@ -28,9 +28,13 @@ QColor outsideDayColour()
     return {225, 225, 225};
 }
 
+QColor forbiddenTextColour()
+{
+    return {170, 0, 0};
+}
+
 namespace {
 
-const QColor kForbiddenText(170, 0, 0);
 const QColor kUsableText(0, 110, 0);
 const QColor kWeekendText(Qt::red);
 constexpr int kWeeks = 6;
@@ -256,7 +260,7 @@ void MonthView::paintDay(QPainter &painter, const QRect &rect, const QDate &date
     // On the selected cell the mark takes the selection's text colour, so
     // it reads on the highlight as the day's number does.
     painter.setPen(selected ? pal.color(QPalette::HighlightedText)
-                            : day->fullyUsable() ? kUsableText : kForbiddenText);
+                            : day->fullyUsable() ? kUsableText : forbiddenTextColour());
     ShapedTexts::shared().draw(painter, rect.adjusted(1, 0, -1, -2), Qt::AlignHCenter | Qt::AlignBottom,
                                markText(*day), markFont);
 }

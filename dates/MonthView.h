@@ -23,6 +23,7 @@ namespace dates {
 QColor fullDayColour();    // every branch usable
 QColor partDayColour();    // the day's branch usable, its month's or year's not
 QColor outsideDayColour(); // outside the range
+QColor forbiddenTextColour(); // what a listed day's month or year forbids
 
 class MonthView : public QWidget
 {
