@@ -17,6 +17,7 @@ PACKAGES=(
     libxcb1-dev                    # bench_first_window waits for the X server to map a window
     fonts-thai-tlwg fonts-noto-cjk fonts-dejavu-core
     libthai0                       # Qt breaks Thai text into words with it (loaded at run time)
+    libfontconfig-dev              # the program reads the font configuration on a second thread at start
     desktop-file-utils appstream   # the tests' checks of the menu entries and metainfo
     python3 python3-icalendar      # the tests read the .ics files back with a real parser
     # the package test: cpack's dpkg-shlibdeps reads the executables with

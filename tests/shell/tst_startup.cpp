@@ -10,12 +10,15 @@
 #include "marriage/MarriageTab.h"
 #include "platform/IniFile.h"
 #include "shell/MainWindow.h"
+#include "shell/TextSetUp.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QTextBoundaryFinder>
 
 using namespace Qt::StringLiterals;
 using platform::IniFile;
@@ -55,6 +58,28 @@ class TestStartUp : public QObject
     Q_OBJECT
 
 private slots:
+    // The text set-up's thread ends with its owner, waited for or not, and
+    // leaves the fonts and the Thai word breaks to the main thread.
+    void theTextSetUpLeavesFontsAndThaiWords()
+    {
+        { shell::TextSetUpInBackground endedAtOnce; }
+        shell::TextSetUpInBackground setUp;
+        setUp.waitForFonts();
+#ifdef Q_OS_LINUX
+        // The fonts come from fontconfig, read by the thread; Qt breaks Thai
+        // into words with libthai's dictionary, on Linux only.
+        QVERIFY(!QFontDatabase::families(QFontDatabase::Thai).isEmpty());
+        setUp.waitForAll();
+        QTextBoundaryFinder words(QTextBoundaryFinder::Word, u"ฤกษ์ยามดี"_s);
+        QList<int> ends;
+        while (words.toNextBoundary() != -1)
+            ends << words.position();
+        QCOMPARE(ends, (QList<int>{4, 7, 9}));
+#else
+        setUp.waitForAll();
+#endif
+    }
+
     void fullStartUp_data()
     {
         QTest::addColumn<QDate>("today");
