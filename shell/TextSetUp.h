@@ -1,6 +1,6 @@
 #pragma once
-// The text system's set-up, read on a second thread while the main thread
-// starts the application.
+// The text system's set-up, read on threads of its own while the main
+// thread starts the application.
 
 #include <memory>
 
@@ -11,8 +11,9 @@ namespace shell {
 // configuration (every font's description, parsed from the configuration
 // files and caches) and the Thai word-break dictionary, which the toolkit
 // loads at the first Thai text it lays out. On Debian the two are about a
-// quarter of the time to the first window; a second core reads them while
-// the main thread connects to the display and loads its plugins.
+// quarter of the time to the first window; two threads read them, one
+// each, while the main thread connects to the display and loads its
+// plugins.
 //
 // Make it first thing in main, before the application. Where the system
 // keeps neither (Windows), it starts no thread and every wait returns at
@@ -21,13 +22,13 @@ class TextSetUpInBackground
 {
 public:
     TextSetUpInBackground();
-    ~TextSetUpInBackground(); // waits for the thread
+    ~TextSetUpInBackground(); // waits for its threads
     TextSetUpInBackground(const TextSetUpInBackground &) = delete;
     TextSetUpInBackground &operator=(const TextSetUpInBackground &) = delete;
 
     // Returns once the font configuration is read. Call it before the
     // first font is asked for, or the toolkit reads the configuration a
-    // second time beside the thread.
+    // second time beside the thread that is reading it.
     void waitForFonts();
     // Returns once all is read. Call it before the first Thai text is laid
     // out: the word-break dictionary is loaded once, by one thread.

@@ -12,8 +12,8 @@
 int main(int argc, char *argv[])
 {
     platform::keepFreedMemoryForReuse();
-    // The fonts' configuration and the Thai dictionary are read on a second
-    // thread while the application connects to the display.
+    // The fonts' configuration and the Thai dictionary are read on two
+    // threads while the application connects to the display.
     shell::TextSetUpInBackground textSetUp;
     QApplication app(argc, argv);
     // The program finds its pictures and data beside itself, wherever it
