@@ -10,6 +10,11 @@
 //
 // The program starts from its own folder with a fresh settings folder each
 // time (XDG_CONFIG_HOME), as on a first start.
+//
+// The program reads its font configuration and the Thai dictionary on two
+// threads of their own while it starts (shell/TextSetUp.h); the bare one
+// reads them in turn. The ratio so counts on a second core being free: on
+// one core (taskset -c 0) it is about that of the program without them.
 
 #include <benchmark/benchmark.h>
 
