@@ -58,7 +58,7 @@ class TestStartUp : public QObject
     Q_OBJECT
 
 private slots:
-    // The text set-up's thread ends with its owner, waited for or not, and
+    // The text set-up's threads end with their owner, waited for or not, and
     // leaves the fonts and the Thai word breaks to the main thread.
     void theTextSetUpLeavesFontsAndThaiWords()
     {
